@@ -1,0 +1,12 @@
+# Builds the linker version script from the per-family export lists.
+set(body "")
+string(REPLACE " " ";" lists "${LISTS}")
+list(SORT lists)
+foreach(f IN LISTS lists)
+  file(STRINGS "${f}" names REGEX "^[A-Za-z_][A-Za-z0-9_]*$")
+  foreach(n IN LISTS names)
+    string(APPEND body "    ${n};\n")
+  endforeach()
+endforeach()
+file(WRITE "${OUT}.tmp" "VORNAPI_1 {\n  global:\n${body}  local:\n    *;\n};\n")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)

@@ -1,0 +1,191 @@
+/*
+ * vornapi.h - board-support library for Vornel ARM64 boards.
+ *
+ * Embedded API (EAPI) board information, GPIO, I2C, watchdog, storage and
+ * backlight, and the Vornel extensions. Plain C; usable from C99 and C++.
+ *
+ * Every function returns an EApiStatus_t: EAPI_STATUS_SUCCESS (0) or an
+ * error value. Call EApiLibInitialize first and EApiLibUnInitialize last.
+ */
+#ifndef VORNAPI_VORNAPI_H
+#define VORNAPI_VORNAPI_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ------------------------------------------------------------------ */
+/* Status values and common types                                      */
+/* ------------------------------------------------------------------ */
+
+typedef uint32_t EApiStatus_t;
+typedef uint32_t EApiId_t;
+typedef uint32_t VornStatus_t;
+
+/* Board-support result types; they carry the same values. */
+typedef uint32_t VornBoardInfoStatus_t;
+typedef uint32_t VornGpioStatus_t;
+typedef uint32_t VornI2CStatus_t;
+typedef uint32_t VornLedStatus_t;
+typedef uint32_t VornModemMgmtStatus_t;
+typedef uint32_t VornSystemBootStatus_t;
+typedef uint32_t VornVcpComPortStatus_t;
+typedef uint32_t VornVcpGSensorStatus_t;
+typedef uint32_t VornVcpPowerMgmtStatus_t;
+typedef uint32_t VornVcpRtcTimeStatus_t;
+typedef uint32_t VornVcpWakeupSourceStatus_t;
+typedef uint32_t VornWdtStatus_t;
+
+#define EAPI_UINT32_C(x) ((uint32_t)(x))
+
+#define EAPI_STATUS_SUCCESS                 EAPI_UINT32_C(0x00000000)
+#define EAPI_STATUS_NOT_INITIALIZED         EAPI_UINT32_C(0xFFFFFFFF)
+#define EAPI_STATUS_INITIALIZED             EAPI_UINT32_C(0xFFFFFFFE)
+#define EAPI_STATUS_ALLOC_ERROR             EAPI_UINT32_C(0xFFFFFFFD)
+#define EAPI_STATUS_DRIVER_TIMEOUT          EAPI_UINT32_C(0xFFFFFFFC)
+#define EAPI_STATUS_INVALID_PARAMETER       EAPI_UINT32_C(0xFFFFFEFF)
+#define EAPI_STATUS_INVALID_BLOCK_ALIGNMENT EAPI_UINT32_C(0xFFFFFEFE)
+#define EAPI_STATUS_INVALID_BLOCK_LENGTH    EAPI_UINT32_C(0xFFFFFEFD)
+#define EAPI_STATUS_INVALID_DIRECTION       EAPI_UINT32_C(0xFFFFFEFC)
+#define EAPI_STATUS_INVALID_BITMASK         EAPI_UINT32_C(0xFFFFFEFB)
+#define EAPI_STATUS_RUNNING                 EAPI_UINT32_C(0xFFFFFEFA)
+#define EAPI_STATUS_UNSUPPORTED             EAPI_UINT32_C(0xFFFFFCFF)
+#define EAPI_STATUS_NOT_FOUND               EAPI_UINT32_C(0xFFFFFBFF)
+#define EAPI_STATUS_TIMEOUT                 EAPI_UINT32_C(0xFFFFFBFE)
+#define EAPI_STATUS_BUSY_COLLISION          EAPI_UINT32_C(0xFFFFFBFD)
+#define EAPI_STATUS_READ_ERROR              EAPI_UINT32_C(0xFFFFFAFF)
+#define EAPI_STATUS_WRITE_ERROR             EAPI_UINT32_C(0xFFFFFAFE)
+#define EAPI_STATUS_MORE_DATA               EAPI_UINT32_C(0xFFFFF9FF)
+#define EAPI_STATUS_ERROR                   EAPI_UINT32_C(0xFFFFF0FF)
+
+#define VORN_API_STATUS_SUCCESS                  EAPI_STATUS_SUCCESS
+#define VORN_API_STATUS_NOT_INITIALIZED          EAPI_STATUS_NOT_INITIALIZED
+#define VORN_API_STATUS_INITIALIZED              EAPI_STATUS_INITIALIZED
+#define VORN_API_STATUS_ALLOC_ERROR              EAPI_STATUS_ALLOC_ERROR
+#define VORN_API_STATUS_DRIVER_TIMEOUT           EAPI_STATUS_DRIVER_TIMEOUT
+#define VORN_API_STATUS_DEVICE_NOT_READY         EAPI_UINT32_C(0xFFFFFFFB)
+#define VORN_API_STATUS_INVALID_PARAMETER        EAPI_STATUS_INVALID_PARAMETER
+#define VORN_API_STATUS_INVALID_BLOCK_ALIGNMENT  EAPI_STATUS_INVALID_BLOCK_ALIGNMENT
+#define VORN_API_STATUS_INVALID_BLOCK_LENGTH     EAPI_STATUS_INVALID_BLOCK_LENGTH
+#define VORN_API_STATUS_INVALID_DIRECTION        EAPI_STATUS_INVALID_DIRECTION
+#define VORN_API_STATUS_INVALID_BITMASK          EAPI_STATUS_INVALID_BITMASK
+#define VORN_API_STATUS_RUNNING                  EAPI_STATUS_RUNNING
+#define VORN_API_STATUS_UNSUPPORTED              EAPI_STATUS_UNSUPPORTED
+#define VORN_API_STATUS_NOT_FOUND                EAPI_STATUS_NOT_FOUND
+#define VORN_API_STATUS_TIMEOUT                  EAPI_STATUS_TIMEOUT
+#define VORN_API_STATUS_BUSY_COLLISION           EAPI_STATUS_BUSY_COLLISION
+#define VORN_API_STATUS_READ_ERROR               EAPI_STATUS_READ_ERROR
+#define VORN_API_STATUS_WRITE_ERROR              EAPI_STATUS_WRITE_ERROR
+#define VORN_API_STATUS_MORE_DATA                EAPI_STATUS_MORE_DATA
+#define VORN_API_STATUS_INVALID_PERMISSION_ACCESS EAPI_UINT32_C(0xFFAFFFFF)
+#define VORN_API_STATUS_ERROR                    EAPI_STATUS_ERROR
+
+/* ------------------------------------------------------------------ */
+/* Library lifecycle                                                   */
+/* ------------------------------------------------------------------ */
+
+EApiStatus_t EApiLibInitialize(void);
+EApiStatus_t EApiLibUnInitialize(void);
+
+/* ------------------------------------------------------------------ */
+/* Board information                                                   */
+/* ------------------------------------------------------------------ */
+
+/* String ids */
+#define EAPI_ID_BOARD_MANUFACTURER_STR   EAPI_UINT32_C(0)
+#define EAPI_ID_BOARD_NAME_STR           EAPI_UINT32_C(1)
+#define EAPI_ID_BOARD_REVISION_STR       EAPI_UINT32_C(2)
+#define EAPI_ID_BOARD_SERIAL_STR         EAPI_UINT32_C(3)
+#define EAPI_ID_BOARD_BIOS_REVISION_STR  EAPI_UINT32_C(4)
+#define EAPI_ID_BOARD_HW_REVISION_STR    EAPI_UINT32_C(5)
+#define EAPI_ID_BOARD_PLATFORM_TYPE_STR  EAPI_UINT32_C(6)
+
+/* Value ids */
+#define EAPI_ID_GET_EAPI_SPEC_VERSION        EAPI_UINT32_C(0)
+#define EAPI_ID_BOARD_BOOT_COUNTER_VAL       EAPI_UINT32_C(1)
+#define EAPI_ID_BOARD_RUNNING_TIME_METER_VAL EAPI_UINT32_C(2)
+#define EAPI_ID_BOARD_PNPID_VAL              EAPI_UINT32_C(3)
+#define EAPI_ID_BOARD_PLATFORM_REV_VAL       EAPI_UINT32_C(4)
+#define EAPI_ID_BOARD_DRIVER_VERSION_VAL     EAPI_UINT32_C(0x10000)
+#define EAPI_ID_BOARD_LIB_VERSION_VAL        EAPI_UINT32_C(0x10001)
+#define EAPI_ID_HWMON_CPU_TEMP               EAPI_UINT32_C(0x20000)
+#define EAPI_ID_HWMON_CHIPSET_TEMP           EAPI_UINT32_C(0x20001)
+#define EAPI_ID_HWMON_SYSTEM_TEMP            EAPI_UINT32_C(0x20002)
+#define EAPI_ID_HWMON_VOLTAGE_VCORE          EAPI_UINT32_C(0x21004)
+#define EAPI_ID_HWMON_VOLTAGE_2V5            EAPI_UINT32_C(0x21008)
+#define EAPI_ID_HWMON_VOLTAGE_3V3            EAPI_UINT32_C(0x2100C)
+#define EAPI_ID_HWMON_VOLTAGE_VBAT           EAPI_UINT32_C(0x21010)
+#define EAPI_ID_HWMON_VOLTAGE_5V             EAPI_UINT32_C(0x21014)
+#define EAPI_ID_HWMON_VOLTAGE_5VSB           EAPI_UINT32_C(0x21018)
+#define EAPI_ID_HWMON_VOLTAGE_12V            EAPI_UINT32_C(0x2101C)
+#define EAPI_ID_HWMON_FAN_CPU                EAPI_UINT32_C(0x22000)
+#define EAPI_ID_HWMON_FAN_SYSTEM             EAPI_UINT32_C(0x22001)
+#define VORN_ID_HWMON_VOLTAGE_VTT            EAPI_UINT32_C(0xA1000)
+#define VORN_ID_HWMON_VOLTAGE_DCIN           EAPI_UINT32_C(0xA1001)
+#define VORN_ID_HWMON_CURRENT_SYSTEM         EAPI_UINT32_C(0xA3000)
+
+EApiStatus_t EApiBoardGetStringA(EApiId_t Id, char *pBuffer, uint32_t *pBufLen);
+EApiStatus_t EApiBoardGetValue(EApiId_t Id, uint32_t *pValue);
+EApiStatus_t VornBoardSetValue(EApiId_t Id, uint32_t Value);
+
+/* ------------------------------------------------------------------ */
+/* GPIO                                                                */
+/* ------------------------------------------------------------------ */
+
+
+
+/* ------------------------------------------------------------------ */
+/* I2C                                                                 */
+/* ------------------------------------------------------------------ */
+
+
+
+/* ------------------------------------------------------------------ */
+/* Watchdog                                                            */
+/* ------------------------------------------------------------------ */
+
+
+
+/* ------------------------------------------------------------------ */
+/* LEDs                                                                */
+/* ------------------------------------------------------------------ */
+
+
+
+/* ------------------------------------------------------------------ */
+/* System boot schedule                                                */
+/* ------------------------------------------------------------------ */
+
+
+
+/* ------------------------------------------------------------------ */
+/* Storage areas and backlight                                         */
+/* ------------------------------------------------------------------ */
+
+
+
+/* ------------------------------------------------------------------ */
+/* Cellular connectivity                                               */
+/* ------------------------------------------------------------------ */
+
+
+
+/* ------------------------------------------------------------------ */
+/* Vehicle computer: COM ports, RTC, wakeup, power management          */
+/* ------------------------------------------------------------------ */
+
+
+
+/* ------------------------------------------------------------------ */
+/* Vehicle computer: G-sensor                                          */
+/* ------------------------------------------------------------------ */
+
+
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VORNAPI_VORNAPI_H */

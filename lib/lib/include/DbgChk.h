@@ -1,0 +1,57 @@
+// Status names and the diagnostic log writers.
+#pragma once
+
+#include <stdarg.h>
+#include <stdio.h>
+
+#include <vornapi/vornapi.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct ErrorLookupTbl_S {
+    const EApiStatus_t StatusCode;
+    const char *const ErrorString;
+} ErrorLookupTbl_t;
+
+extern const ErrorLookupTbl_t ErrorLookupA[19];
+
+// Short name of a status ("SUCCESS", "INVALID_PARAMETER", ...). Stores NULL
+// and returns EAPI_STATUS_ERROR for a status without a name.
+EApiStatus_t EApiGetErrorStringA(const char **pszString, EApiStatus_t StatusCode);
+
+// The part of a path after its last '/' or '\\'.
+const char *GetLastOccurance(const char *czFilename);
+
+// The library log stream; NULL while logging is off.
+extern FILE *OutputStream;
+
+// Trace line: prefix and message, flushed at once.
+int LOGFILE(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// Report line with a status column.
+int siFormattedMessage_SC(char cType, const char *cszFileName, const char *cszFuncName,
+                          unsigned int uiLineNum, EApiStatus_t StatusCode,
+                          const char *cszFormat, ...) __attribute__((format(printf, 6, 7)));
+// Report line whose status column carries a free text.
+int siFormattedMessage_M2(char cType, const char *cszFileName, const char *cszFuncName,
+                          unsigned int uiLineNum, const char *csz2ndValue,
+                          const char *cszFormat, ...) __attribute__((format(printf, 6, 7)));
+// Raw text without prefix, flushed at once.
+void DebugMsg(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+#ifdef __cplusplus
+}
+#endif
+
+#ifdef __cplusplus
+namespace vorn {
+// Size of one log line buffer; longer lines are cut.
+inline constexpr size_t kLogLineSize = 16384;
+// "[pid][tid][sec:usec] " into buf; returns the length written (bounded).
+size_t formatLinePrefix(char *buf, size_t size);
+// Opens a log file by the size rule (emptied above 2,499,999 bytes, else
+// appended) with permissions 0666. Returns NULL when it cannot be opened.
+FILE *openLogBySizeRule(const char *path);
+}  // namespace vorn
+#endif

@@ -1,0 +1,101 @@
+// Interfaces between the device shim and the board models.
+//
+// The shim turns every emulated ioctl into a call on a model. A model keeps
+// everything that must outlive the calling process in the board state (a
+// key/value store in the board root). The shim loads the state under an
+// exclusive lock before it calls a model and saves it afterwards, so one
+// I2C_RDWR (all of its messages) is atomic with respect to every other
+// process on the same board.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornsim {
+
+// Board state: text keys, text values. Byte arrays are stored as lower-case
+// hex without separators ("0a1b2c"), numbers in decimal.
+class StateStore {
+public:
+    virtual ~StateStore() = default;
+    virtual std::string get(std::string_view key, std::string_view fallback = {}) const = 0;
+    virtual void set(std::string_view key, std::string_view value) = 0;
+    virtual bool has(std::string_view key) const = 0;
+    virtual void erase(std::string_view key) = 0;
+
+    // Convenience accessors built on get/set.
+    long long getInt(std::string_view key, long long fallback) const;
+    void setInt(std::string_view key, long long value);
+    std::vector<uint8_t> getBytes(std::string_view key) const;
+    void setBytes(std::string_view key, std::span<const uint8_t> bytes);
+};
+
+// A state held in memory only (tests of the models use it).
+class MemoryStateStore : public StateStore {
+public:
+    std::string get(std::string_view key, std::string_view fallback = {}) const override;
+    void set(std::string_view key, std::string_view value) override;
+    bool has(std::string_view key) const override;
+    void erase(std::string_view key) override;
+    const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
+
+private:
+    std::vector<std::pair<std::string, std::string>> entries_;
+};
+
+// The board state of the board root `root`, loaded under the board's
+// exclusive lock; `fn` may change it and the result is saved atomically
+// before the lock is released. Returns false when the state cannot be
+// locked, read or written. (Implemented by the simulator core.)
+bool withBoardState(const std::string& root, const std::function<void(StateStore&)>& fn);
+
+// The board root of the simulated board this process runs on (set by the
+// launcher for every process it starts); empty outside a simulated board.
+std::string currentBoardRoot();
+
+// One message of an I2C_RDWR transaction. For a read, `data` arrives sized to
+// the requested length and the device fills it.
+struct I2cMsg {
+    uint16_t addr = 0;
+    bool read = false;
+    std::vector<uint8_t> data;
+};
+
+// A device on an emulated bus. `transfer` gets all messages of one
+// I2C_RDWR that address this device, in order. Returning false means the
+// device did not acknowledge (the ioctl then fails with EREMOTEIO, as the
+// kernel does). A zero-length write is an address-only probe.
+class I2cDevice {
+public:
+    virtual ~I2cDevice() = default;
+    virtual bool transfer(StateStore& state, std::span<I2cMsg> msgs) = 0;
+};
+
+// A knob (board state or fault setting) that `vornsim get/set` may touch.
+struct KnobInfo {
+    std::string key;           // e.g. "mcu.fault.busy"
+    std::string defaultValue;  // value when unset
+    std::string help;          // one line for `vornsim set --help`
+};
+
+// What a model contributes to the simulated board.
+struct ModelRegistration {
+    std::string name;                       // e.g. "mcu"
+    int bus = -1;                           // i2c bus number
+    uint16_t addr = 0;                      // 7-bit address
+    std::vector<std::string> models;        // board model strings it exists on ("*" for all)
+    std::function<std::unique_ptr<I2cDevice>()> make;
+    std::vector<KnobInfo> knobs;
+};
+
+// Models register themselves from a static initialiser in their own source:
+//   static const bool registered = vornsim::registerModel({...});
+bool registerModel(ModelRegistration reg);
+const std::vector<ModelRegistration>& registeredModels();
+
+}  // namespace vornsim
