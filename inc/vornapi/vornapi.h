@@ -12,6 +12,13 @@
 
 #include <stdint.h>
 
+/* The library builds with hidden symbols; only the functions below are exported. */
+#if defined(VORNAPI_BUILD) && defined(__GNUC__)
+#define VORNAPI_EXPORT __attribute__((visibility("default")))
+#else
+#define VORNAPI_EXPORT
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -86,8 +93,8 @@ typedef uint32_t VornWdtStatus_t;
 /* Library lifecycle                                                   */
 /* ------------------------------------------------------------------ */
 
-EApiStatus_t EApiLibInitialize(void);
-EApiStatus_t EApiLibUnInitialize(void);
+VORNAPI_EXPORT EApiStatus_t EApiLibInitialize(void);
+VORNAPI_EXPORT EApiStatus_t EApiLibUnInitialize(void);
 
 /* ------------------------------------------------------------------ */
 /* Board information                                                   */
@@ -126,9 +133,9 @@ EApiStatus_t EApiLibUnInitialize(void);
 #define VORN_ID_HWMON_VOLTAGE_DCIN           EAPI_UINT32_C(0xA1001)
 #define VORN_ID_HWMON_CURRENT_SYSTEM         EAPI_UINT32_C(0xA3000)
 
-EApiStatus_t EApiBoardGetStringA(EApiId_t Id, char *pBuffer, uint32_t *pBufLen);
-EApiStatus_t EApiBoardGetValue(EApiId_t Id, uint32_t *pValue);
-EApiStatus_t VornBoardSetValue(EApiId_t Id, uint32_t Value);
+VORNAPI_EXPORT EApiStatus_t EApiBoardGetStringA(EApiId_t Id, char *pBuffer, uint32_t *pBufLen);
+VORNAPI_EXPORT EApiStatus_t EApiBoardGetValue(EApiId_t Id, uint32_t *pValue);
+VORNAPI_EXPORT EApiStatus_t VornBoardSetValue(EApiId_t Id, uint32_t Value);
 
 /* ------------------------------------------------------------------ */
 /* GPIO                                                                */
@@ -158,6 +165,25 @@ EApiStatus_t VornBoardSetValue(EApiId_t Id, uint32_t Value);
 /* System boot schedule                                                */
 /* ------------------------------------------------------------------ */
 
+/* Events */
+#define VORN_ID_SYSTEM_BOOT_BOOTUP    EAPI_UINT32_C(0)
+#define VORN_ID_SYSTEM_BOOT_SHUTDOWN  EAPI_UINT32_C(1)
+#define VORN_ID_SYSTEM_BOOT_SLEEP     EAPI_UINT32_C(2)
+#define VORN_ID_SYSTEM_BOOT_RESTART   EAPI_UINT32_C(3)
+/* Frequency */
+#define VORN_SYSTEM_BOOT_DISABLE_FREQUENCY         EAPI_UINT32_C(0)
+#define VORN_SYSTEM_BOOT_ENABLE_FREQUENCY_DAILY    EAPI_UINT32_C(1)
+#define VORN_SYSTEM_BOOT_ENABLE_FREQUENCY_WEEKLY   EAPI_UINT32_C(2)
+#define VORN_SYSTEM_BOOT_ENABLE_FREQUENCY_MONTHLY  EAPI_UINT32_C(3)
+/* Day of week (weekly schedules) */
+#define VORN_SYSTEM_BOOT_WEEKLY_SUNDAY     EAPI_UINT32_C(0)
+#define VORN_SYSTEM_BOOT_WEEKLY_MONDAY     EAPI_UINT32_C(1)
+#define VORN_SYSTEM_BOOT_WEEKLY_TUESDAY    EAPI_UINT32_C(2)
+#define VORN_SYSTEM_BOOT_WEEKLY_WEDNESDAY  EAPI_UINT32_C(3)
+#define VORN_SYSTEM_BOOT_WEEKLY_THURSDAY   EAPI_UINT32_C(4)
+#define VORN_SYSTEM_BOOT_WEEKLY_FRIDAY     EAPI_UINT32_C(5)
+#define VORN_SYSTEM_BOOT_WEEKLY_SATURDAY   EAPI_UINT32_C(6)
+
 
 
 /* ------------------------------------------------------------------ */
@@ -175,6 +201,63 @@ EApiStatus_t VornBoardSetValue(EApiId_t Id, uint32_t Value);
 /* ------------------------------------------------------------------ */
 /* Vehicle computer: COM ports, RTC, wakeup, power management          */
 /* ------------------------------------------------------------------ */
+
+typedef enum {
+    VCP_COM_PORT_MODE_RS232 = 232,
+    VCP_COM_PORT_MODE_RS422 = 422,
+    VCP_COM_PORT_MODE_RS485 = 485
+} VCP_COM_PORT_MODE;
+
+typedef enum {
+    VCP_COM_PORT_BAUD_RATE_2400 = 2400,
+    VCP_COM_PORT_BAUD_RATE_4800 = 4800,
+    VCP_COM_PORT_BAUD_RATE_9600 = 9600,
+    VCP_COM_PORT_BAUD_RATE_19200 = 19200,
+    VCP_COM_PORT_BAUD_RATE_38400 = 38400,
+    VCP_COM_PORT_BAUD_RATE_57600 = 57600,
+    VCP_COM_PORT_BAUD_RATE_115200 = 115200
+} VCP_COM_PORT_BAUD_RATE;
+
+typedef enum {
+    VCP_COM_PORT_PARITY_NONE = 0,
+    VCP_COM_PORT_PARITY_EVEN = 1,
+    VCP_COM_PORT_PARITY_ODD = 2
+} VCP_COM_PORT_PARITY;
+
+typedef enum {
+    VCP_COM_PORT_DATA_7_BIT = 0,
+    VCP_COM_PORT_DATA_8_BIT = 1,
+    VCP_COM_PORT_DATA_9_BIT = 2
+} VCP_COM_PORT_DATA_WIDTH;
+
+typedef enum {
+    VCP_COM_PORT_STOP_0_5_BIT = 0,
+    VCP_COM_PORT_STOP_1_BIT = 1,
+    VCP_COM_PORT_STOP_1_5_BIT = 2,
+    VCP_COM_PORT_STOP_2_BIT = 3
+} VCP_COM_PORT_STOP_BIT;
+
+typedef enum {
+    VCP_COM_PORT_FLOW_CONTROL_DISABLED = 0,
+    VCP_COM_PORT_FLOW_CONTROL_ENABLED = 1
+} VCP_COM_PORT_FLOW_CONTROL;
+
+typedef enum {
+    VCP_WAKEUP_TYPE_DI0 = 0x001,
+    VCP_WAKEUP_TYPE_DI1 = 0x002,
+    VCP_WAKEUP_TYPE_DI2 = 0x004,
+    VCP_WAKEUP_TYPE_DI3 = 0x008,
+    VCP_WAKEUP_TYPE_IGNITION_OFF = 0x010,
+    VCP_WAKEUP_TYPE_IGNITION_ON = 0x020,
+    VCP_WAKEUP_TYPE_GSENSOR = 0x040,
+    VCP_WAKEUP_TYPE_LTE = 0x080,
+    VCP_WAKEUP_TYPE_PMIC = 0x100
+} VCP_WAKEUP_TYPE;
+
+typedef enum {
+    VCP_POWER_MGMT_EVENT_POWER_ON = 1,
+    VCP_POWER_MGMT_EVENT_POWER_OFF = 2
+} VCP_POWER_MGMT_EVENT;
 
 
 

@@ -43,15 +43,3 @@ void DebugMsg(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 #ifdef __cplusplus
 }
 #endif
-
-#ifdef __cplusplus
-namespace vorn {
-// Size of one log line buffer; longer lines are cut.
-inline constexpr size_t kLogLineSize = 16384;
-// "[pid][tid][sec:usec] " into buf; returns the length written (bounded).
-size_t formatLinePrefix(char *buf, size_t size);
-// Opens a log file by the size rule (emptied above 2,499,999 bytes, else
-// appended) with permissions 0666. Returns NULL when it cannot be opened.
-FILE *openLogBySizeRule(const char *path);
-}  // namespace vorn
-#endif

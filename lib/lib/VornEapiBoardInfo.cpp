@@ -1,0 +1,147 @@
+// Board-support layer of the board information: fixed texts and values,
+// and the board name and revision from /proc.
+#include "VornEApiBoardInfo.h"
+
+#include <string.h>
+
+#include "DbgChk.h"
+#include "Process.h"
+#include "StringCopy.h"
+
+namespace {
+
+// PnP vendor id: three capital letters, five bits each (first letter in
+// bits 14-10), the two bytes of the word swapped.
+constexpr uint32_t packPnpId(const char (&id)[4])
+{
+    uint32_t word = (uint32_t(id[0] - 0x40) << 10) | (uint32_t(id[1] - 0x40) << 5) |
+                    uint32_t(id[2] - 0x40);
+    return ((word & 0xFF) << 8) | ((word >> 8) & 0xFF);
+}
+constexpr uint32_t kPnpId = packPnpId("VRN");
+static_assert(kPnpId == 0x4E5A, "Vornel PnP id");
+
+constexpr uint32_t kVersion_1_0_0 = 0x01000000;
+
+// First line of a /proc file, read through its fixed command line.
+VornBoardInfoStatus_t procFirstLine(const char *traceName, const char *path, const char *command,
+                                    char *pBuffer, uint32_t *pBufLen)
+{
+    char StringPtr[128];
+    memset(StringPtr, 0, sizeof StringPtr);
+    if (!vorn::fileReadable(path)) {
+        LOGFILE("%s() ERROR cannot read:%s \n", traceName, path);
+        return EAPI_STATUS_UNSUPPORTED;
+    }
+    if (!vorn::readFirstLine(command, StringPtr, sizeof StringPtr)) {
+        LOGFILE("%s() ERROR on fName:NULL\n", traceName);
+        return EAPI_STATUS_UNSUPPORTED;
+    }
+    if (strlen(StringPtr) == 0) {
+        LOGFILE("%s() ERROR on strlen(StringPtr):%d\n", traceName, static_cast<int>(strlen(StringPtr)));
+        return EAPI_STATUS_UNSUPPORTED;
+    }
+    return vorn::copyStringRule(StringPtr, pBuffer, *pBufLen, pBufLen);
+}
+
+// A placeholder text that the board does not really have: the copy rule's
+// success becomes "unsupported".
+VornBoardInfoStatus_t placeholder(const char *text, char *pBuffer, uint32_t *pBufLen)
+{
+    EApiStatus_t status = vorn::copyStringRule(text, pBuffer, *pBufLen, pBufLen);
+    return status == EAPI_STATUS_SUCCESS ? EAPI_STATUS_UNSUPPORTED : status;
+}
+
+}  // namespace
+
+extern "C" {
+
+VornBoardInfoStatus_t VornInfoGetBoardManufacturerStr(char *pBuffer, uint32_t *pBufLen)
+{
+    LOGFILE("vornInfoGetBoardManufacturerStr() *pBufLen:%d\n", *pBufLen);
+    return vorn::copyStringRule("Vornel Computer Inc.", pBuffer, *pBufLen, pBufLen);
+}
+
+VornBoardInfoStatus_t VornInfoGetBoardNameStr(char *pBuffer, uint32_t *pBufLen)
+{
+    LOGFILE("vornInfoGetBoardNameStr() *pBufLen:%d\n", *pBufLen);
+    return procFirstLine("vornInfoGetBoardNameStr", "/proc/boardinfo", "cat /proc/boardinfo",
+                         pBuffer, pBufLen);
+}
+
+VornBoardInfoStatus_t VornInfoGetBoardHWRevisionStr(char *pBuffer, uint32_t *pBufLen)
+{
+    LOGFILE("vornInfoGetBoardHWRevisionStr() *pBufLen:%d\n", *pBufLen);
+    return procFirstLine("vornInfoGetBoardHWRevisionStr", "/proc/boardver", "cat /proc/boardver",
+                         pBuffer, pBufLen);
+}
+
+VornBoardInfoStatus_t VornInfoGetBoardSerialStr(char *pBuffer, uint32_t *pBufLen)
+{
+    LOGFILE("vornInfoGetBoardSerialStr() *pBufLen:%d\n", *pBufLen);
+    return placeholder("BoardSerial", pBuffer, pBufLen);
+}
+
+VornBoardInfoStatus_t VornInfoGetBoardBiosRevisionStr(char *pBuffer, uint32_t *pBufLen)
+{
+    LOGFILE("vornInfoGetBoardBiosRevisionStr() *pBufLen:%d\n", *pBufLen);
+    return placeholder("BiosRevision", pBuffer, pBufLen);
+}
+
+VornBoardInfoStatus_t VornInfoGetBoardPlatformTypeStr(char *, uint32_t *pBufLen)
+{
+    LOGFILE("vornInfoGetBoardPlatformTypeStr() *pBufLen:%d\n", *pBufLen);
+    return EAPI_STATUS_UNSUPPORTED;
+}
+
+// Value providers: trace, write the value, answer with the status.
+#define VORN_VALUE_PROVIDER(Name, traceName, value, status) \
+    VornBoardInfoStatus_t Name(uint32_t *pValue)            \
+    {                                                       \
+        LOGFILE(traceName "()\n");                          \
+        *pValue = (value);                                  \
+        return (status);                                    \
+    }
+
+VORN_VALUE_PROVIDER(VornInfoGetBoardBootCounterVal, "vornInfoGetBoardBootCounterVal", 16, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetBoardRunningTimeMeterVal, "vornInfoGetBoardRunningTimeMeterVal", 0x10000, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetBoardPnpidVal, "vornInfoGetBoardPnpidVal", kPnpId, EAPI_STATUS_SUCCESS)
+VORN_VALUE_PROVIDER(VornInfoGetBoardDriverVersionVal, "vornInfoGetBoardDriverVersionVal", 0, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetBoardLibVersionVal, "vornInfoGetBoardLibVersionVal", kVersion_1_0_0, EAPI_STATUS_SUCCESS)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonCpuTemp, "vornInfoGetHwmonCpuTemp", 3733, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonChipsetTemp, "vornInfoGetHwmonChipsetTemp", 3193, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonSystemTemp, "vornInfoGetHwmonSystemTemp", 2277, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltageVCORE, "vornInfoGetHwmonVoltageVCORE", 1300, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage2V5, "vornInfoGetHwmonVoltage2V5", 2500, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage3V3, "vornInfoGetHwmonVoltage3V3", 3300, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltageVBAT, "vornInfoGetHwmonVoltageVBAT", 3000, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage5V, "vornInfoGetHwmonVoltage5V", 5000, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage5VSB, "vornInfoGetHwmonVoltage5VSB", 5000, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage12V, "vornInfoGetHwmonVoltage12V", 12000, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonFanCpu, "vornInfoGetHwmonFanCpu", 5000, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonFanSystem, "vornInfoGetHwmonFanSystem", 2500, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltageVTT, "vornInfoGetHwmonVoltageVTT", 1201, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltageDCIN, "vornInfoGetHwmonVoltageDCIN", 1202, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonCurrentSystem, "vornInfoGetHwmonCurrentSystem", 123, EAPI_STATUS_UNSUPPORTED)
+
+#undef VORN_VALUE_PROVIDER
+
+VornBoardInfoStatus_t VornInfoGetBoardPlatformRevVal(uint32_t *)
+{
+    LOGFILE("vornInfoGetBoardPlatformRevVal()\n");
+    return EAPI_STATUS_UNSUPPORTED;
+}
+
+VornBoardInfoStatus_t VornInfoSetHwmonFanCpu(uint32_t Value)
+{
+    LOGFILE("vornInfoSetHwmonFanCpu() Value:%d\n", Value);
+    return EAPI_STATUS_UNSUPPORTED;
+}
+
+VornBoardInfoStatus_t VornInfoSetHwmonFanSystem(uint32_t Value)
+{
+    LOGFILE("vornInfoSetHwmonFanSystem() Value:%d\n", Value);
+    return EAPI_STATUS_UNSUPPORTED;
+}
+
+}  // extern "C"
