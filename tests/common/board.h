@@ -1,0 +1,63 @@
+// Helpers for tests that run on a simulated board.
+//
+// Integration test programs are started by CTest inside `vornsim run` (see
+// vorn_add_board_test in tests/CMakeLists.txt), so the process already sees
+// the board: /proc/device-tree/model, /var/log, /dev/i2c-N, ... belong to a
+// fresh board root, and the real libvornapi.so.1 and vornapiapp run as they
+// would on the board.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vorntest {
+
+struct RunResult {
+    int status = -1;  // exit status (0-255), or -1 when the program did not exit normally
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+// Runs a program (argv[0] is a path or a name found through PATH) and
+// collects its output. `input` is fed to its standard input.
+RunResult run(const std::vector<std::string>& argv, const std::string& input = {});
+
+// Runs the vornapiapp under test with the given words.
+RunResult app(const std::vector<std::string>& words);
+
+// The board root of this board (VORNSIM_ROOT); empty outside a board.
+std::string boardRoot();
+bool onBoard();
+
+// Sets a board-state key or fault knob (`vornsim set`); true on success.
+bool simSet(const std::string& key, const std::string& value);
+std::string simGet(const std::string& key);
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& text);
+bool exists(const std::string& path);
+void removeFile(const std::string& path);
+std::vector<std::string> lines(const std::string& text);  // split at '\n', the last empty piece dropped
+
+// Device-tree model: the exact text, or absent.
+void setModel(const std::string& model);
+void removeModel();
+
+// Log files of the board.
+inline const char kLibLog[] = "/var/log/vornapi.log";
+inline const char kAppLog[] = "/var/log/vornapiapp.log";
+inline const char kSettingFile[] = "/var/log/enable_debug.setting";
+
+// Turns the library log on for the next EApiLibInitialize (creates the
+// setting file) and empties the log.
+void enableLibraryLog();
+// Lines of the library log.
+std::vector<std::string> libLogLines();
+
+// The line prefix "[pid][tid][sec:usec] " as a regular expression.
+inline const char kPrefixRe[] = R"(\[\d+\]\[\d+\]\[\d+:\d+\] )";
+
+// Lines with the prefix removed (a line without one is kept as it is).
+std::vector<std::string> stripPrefixes(const std::vector<std::string>& lines);
+
+}  // namespace vorntest
