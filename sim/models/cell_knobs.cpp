@@ -1,0 +1,19 @@
+// The state keys and fault knobs of the simulated modem tool (vorn_cellctl)
+// and failover tool (linkswap), so that `vornsim get/set` accepts them. The
+// tools themselves are programs of their own (sim/tools); they have no bus
+// device.
+#include "../tools/cell_keys.h"
+#include "device.h"
+
+namespace {
+
+[[maybe_unused]] const bool registered = vornsim::registerModel({
+    .name = "cell-tools",
+    .bus = -1,
+    .addr = 0,
+    .models = {"*"},
+    .make = nullptr,
+    .knobs = vornsim::cell::knobs(),
+});
+
+}  // namespace
