@@ -1,0 +1,152 @@
+// Presets, knob registry and the emulated I2C adapters.
+#include "board.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <linux/i2c.h>
+#include <map>
+#include <mutex>
+#include <strings.h>
+#include <utility>
+
+namespace vornsim {
+
+namespace {
+
+constexpr BoardPreset kPresets[] = {
+    {"rv820b", "VORN RV820B", "RV820B\n", "A2\n"},
+    {"ln5q-sb-k", "VORN LN5Q-SB-K", "LN5Q-SB-K\n", "A1\n"},
+    {"rg640c", "VORN RG640C", "RG640C\n", "B1\n"},
+    {"wren-core-k", "VORN Wren Core K", "Wren Core K\n", "A1\n"},
+    {"wren-3-3l", "VORN Wren panel 3/3L", "Wren panel 3/3L\n", "A1\n"},
+    {"wren-core-m", "VORN Wren Core M", "Wren Core M\n", "A1\n"},
+    {"wren-l", "VORN Wren Panel (L)", "Wren Panel (L)\n", "A1\n"},
+    {"none", "", "", ""},
+};
+
+bool equalsNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The board's own knobs.
+const bool boardKnobs = registerModel({
+    "board",
+    -1,
+    0,
+    {"*"},
+    nullptr,
+    {
+        {std::string(kBoardModelKey), "", "model string of the board's hardware (which devices exist)"},
+        {std::string(kClockOffsetKey), "0", "milliseconds added to the board's clock (lets time pass for the watchdog)"},
+        {std::string(kResetsKey), "0", "board resets so far (watchdog expiries)"},
+    },
+});
+
+}  // namespace
+
+std::span<const BoardPreset> presets() { return kPresets; }
+
+const BoardPreset* findPreset(std::string_view nameOrModel)
+{
+    for (const auto& p : kPresets)
+        if (p.name == nameOrModel || (!p.model.empty() && equalsNoCase(p.model, nameOrModel)))
+            return &p;
+    return nullptr;
+}
+
+std::vector<KnobInfo> allKnobs()
+{
+    std::vector<KnobInfo> out;
+    for (const auto& reg : registeredModels())
+        for (const auto& k : reg.knobs)
+            if (std::none_of(out.begin(), out.end(), [&](const KnobInfo& o) { return o.key == k.key; }))
+                out.push_back(k);
+    return out;
+}
+
+std::optional<KnobInfo> findKnob(std::string_view key)
+{
+    for (const auto& reg : registeredModels())
+        for (const auto& k : reg.knobs)
+            if (k.key == key)
+                return k;
+    return std::nullopt;
+}
+
+bool registrationOnBoard(const ModelRegistration& reg, std::string_view boardModel)
+{
+    return std::any_of(reg.models.begin(), reg.models.end(), [&](const std::string& m) {
+        return m == "*" || (!boardModel.empty() && equalsNoCase(m, boardModel));
+    });
+}
+
+std::vector<int> busesOnBoard(std::string_view boardModel)
+{
+    std::vector<int> buses{kDeadBus, kNoI2cBus};
+    for (const auto& reg : registeredModels())
+        if (reg.bus >= 0 && reg.make && registrationOnBoard(reg, boardModel))
+            buses.push_back(reg.bus);
+    std::sort(buses.begin(), buses.end());
+    buses.erase(std::unique(buses.begin(), buses.end()), buses.end());
+    return buses;
+}
+
+unsigned long adapterFuncs(int bus)
+{
+    if (bus == kNoI2cBus)
+        return I2C_FUNC_SMBUS_EMUL & ~static_cast<unsigned long>(I2C_FUNC_I2C);
+    return I2C_FUNC_I2C | I2C_FUNC_SMBUS_EMUL;
+}
+
+namespace {
+
+// Device instances of this process, made on first use.
+I2cDevice* deviceFor(int bus, uint16_t addr, std::string_view boardModel)
+{
+    static std::mutex mu;
+    static std::map<const ModelRegistration*, std::unique_ptr<I2cDevice>> made;
+    for (const auto& reg : registeredModels()) {
+        if (reg.bus != bus || reg.addr != addr || !reg.make || !registrationOnBoard(reg, boardModel))
+            continue;
+        std::lock_guard<std::mutex> g(mu);
+        auto& dev = made[&reg];
+        if (!dev)
+            dev = reg.make();
+        return dev.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int i2cTransfer(const std::string& root, int bus, std::span<I2cMsg> msgs)
+{
+    if (!(adapterFuncs(bus) & I2C_FUNC_I2C))
+        return -EOPNOTSUPP;
+    int result = 0;
+    bool ok = withBoardState(root, [&](StateStore& s) {
+        const std::string model = s.get(kBoardModelKey);
+        size_t i = 0;
+        while (i < msgs.size()) {
+            // One device gets its consecutive messages together, so a write
+            // followed by a read (repeated start) reaches it as one call.
+            size_t j = i + 1;
+            while (j < msgs.size() && msgs[j].addr == msgs[i].addr)
+                ++j;
+            I2cDevice* dev = bus == kDeadBus ? nullptr : deviceFor(bus, msgs[i].addr, model);
+            if (!dev || !dev->transfer(s, msgs.subspan(i, j - i))) {
+                result = -EREMOTEIO;
+                return;
+            }
+            i = j;
+        }
+    });
+    return ok ? result : -EIO;
+}
+
+}  // namespace vornsim

@@ -1,0 +1,114 @@
+// Simulator core: board roots, presets, the emulated I2C adapters and the
+// watchdog device. Used by the device shim, by vornsim and by the tests.
+#pragma once
+
+#include "../models/device.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornsim {
+
+// ---- Board root layout -----------------------------------------------------
+
+std::string stateFile(const std::string& root);   // DIR/state/board.state
+std::string lockFile(const std::string& root);    // DIR/state/lock
+std::string markerFile(const std::string& root);  // DIR/.vornsim
+bool isBoardRoot(const std::string& root);
+
+// State text format: one "key=value" line per entry, values with '\\' and
+// newlines escaped. Exposed for the tests.
+std::string encodeState(const MemoryStateStore& s);
+void decodeState(std::string_view text, MemoryStateStore& s);
+
+// ---- Presets -----------------------------------------------------------------
+
+struct BoardPreset {
+    std::string_view name;       // short name, e.g. "rg640c"
+    std::string_view model;      // device-tree model string ("" = none)
+    std::string_view boardinfo;  // /proc/boardinfo contents
+    std::string_view boardver;   // /proc/boardver contents
+};
+std::span<const BoardPreset> presets();
+// Accepts a short name, an exact model string (any letter case) or "none".
+const BoardPreset* findPreset(std::string_view nameOrModel);
+
+// ---- Knobs and state keys ---------------------------------------------------
+
+inline constexpr std::string_view kBoardModelKey = "board.model";
+inline constexpr std::string_view kClockOffsetKey = "board.clock_offset_ms";
+inline constexpr std::string_view kResetsKey = "board.resets";
+
+// Every knob registered by any model, the core's own included.
+std::vector<KnobInfo> allKnobs();
+std::optional<KnobInfo> findKnob(std::string_view key);
+
+// Simulated wall clock in milliseconds: real time plus board.clock_offset_ms.
+long long boardNowMs(const StateStore& s);
+
+// Brings time-dependent state up to date (watchdog expiry). Called before
+// every watchdog operation and by `vornsim get`.
+void settleBoard(StateStore& s);
+
+// ---- I2C adapters -------------------------------------------------------------
+
+inline constexpr int kDeadBus = 0;   // an adapter where no device answers
+inline constexpr int kNoI2cBus = 4;  // an SMBus-only adapter (no I2C_FUNC_I2C)
+
+bool registrationOnBoard(const ModelRegistration& reg, std::string_view boardModel);
+// Bus numbers that exist on a board with this model string (sorted).
+std::vector<int> busesOnBoard(std::string_view boardModel);
+// Functionality mask the adapter of `bus` reports through I2C_FUNCS.
+unsigned long adapterFuncs(int bus);
+
+// Carries out one I2C_RDWR on `bus` against the board state of `root`.
+// Returns 0, or a negative errno as the kernel would: -EREMOTEIO when an
+// addressed device does not acknowledge, -EOPNOTSUPP on an adapter without
+// plain I2C, -EIO when the state cannot be reached.
+int i2cTransfer(const std::string& root, int bus, std::span<I2cMsg> msgs);
+
+// ---- Watchdog device ----------------------------------------------------------
+
+namespace wdt {
+inline constexpr int kDefaultTimeout = 60;
+inline constexpr int kMaxTimeout = 127;
+// Each returns 0 or a negative errno.
+int open(const std::string& root);
+// `magic`: the last write on this descriptor carried the magic character.
+int release(const std::string& root, bool magic);
+// A write: pings; returns the length or a negative errno; *magic tells
+// whether the data held a 'V'.
+long write(const std::string& root, std::span<const uint8_t> data, bool* magic);
+int ioctl(const std::string& root, unsigned long request, void* arg);
+}  // namespace wdt
+
+}  // namespace vornsim
+
+namespace vornsim {
+
+// ---- Creating a board root --------------------------------------------------
+
+struct RootSpec {
+    std::string model;      // device-tree model string ("" = no model file)
+    std::string boardinfo;  // /proc/boardinfo
+    std::string boardver;   // /proc/boardver
+};
+
+// Makes `root` a board root for `spec`. An existing board root for the same
+// model is left as it is (files the user changed or removed stay so); only
+// the hidden helper folders and the /proc links are refreshed. Fails with a
+// message in `err` when `root` is a board root for another model, or an
+// existing folder that is neither empty nor a board root.
+bool initBoardRoot(const std::string& root, const RootSpec& spec, std::string& err);
+
+// The model the board root was made for (from its state), or nullopt.
+std::optional<std::string> boardRootModel(const std::string& root);
+
+// Resets the board state to its defaults; the board's model stays.
+bool resetBoardState(const std::string& root);
+
+}  // namespace vornsim
