@@ -1,0 +1,210 @@
+// The vorn_cellctl and linkswap executables on a board root: arguments
+// arrive as they were given (no shell), state lives from one run to the
+// next, faults reach the exit status, and the install step honours its knobs.
+#include "celltools.h"
+#include "install_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace vornsim::test {
+namespace {
+
+struct Proc {
+    int status = -1;  // exit status, or -1 when ended by a signal
+    int signal = 0;
+    std::string out, err;
+};
+
+// Starts `exe` with `args` as its argv (no shell anywhere) in directory
+// `cwd`, with an environment of PATH and, unless empty, VORNSIM_ROOT.
+Proc spawn(const std::string& exe, const std::vector<std::string>& args, const std::string& root,
+          const std::string& cwd)
+{
+    int out[2], err[2];
+    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
+        return {};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+    posix_spawn_file_actions_adddup2(&fa, err[1], 2);
+    posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
+    std::vector<std::string> argvStore{exe};
+    argvStore.insert(argvStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argvStore)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStore{"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
+    if (!root.empty())
+        envStore.push_back("VORNSIM_ROOT=" + root);
+    std::vector<char*> envp;
+    for (auto& e : envStore)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    close(out[1]);
+    close(err[1]);
+    Proc r;
+    if (rc == 0) {
+        struct pollfd p[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+        std::string* dst[2] = {&r.out, &r.err};
+        int open = 2;
+        while (open > 0 && poll(p, 2, -1) > 0) {
+            for (int i = 0; i < 2; ++i) {
+                if (p[i].fd < 0 || !(p[i].revents & (POLLIN | POLLHUP)))
+                    continue;
+                char buf[4096];
+                ssize_t n = read(p[i].fd, buf, sizeof buf);
+                if (n > 0) {
+                    dst[i]->append(buf, static_cast<size_t>(n));
+                } else {
+                    p[i].fd = -1;
+                    --open;
+                }
+            }
+        }
+        int ws = 0;
+        waitpid(pid, &ws, 0);
+        if (WIFEXITED(ws))
+            r.status = WEXITSTATUS(ws);
+        else if (WIFSIGNALED(ws))
+            r.signal = WTERMSIG(ws);
+    }
+    close(out[0]);
+    close(err[0]);
+    return r;
+}
+
+class ToolProcess : public ::testing::Test {
+protected:
+    std::string root;
+
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/vorn-celltools-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root = tmpl;
+        fs::create_directories(fs::path(root) / "state");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    Proc cellctl(const std::vector<std::string>& args) { return spawn(VORN_CELLCTL_EXE, args, root, root); }
+    Proc linkswap(const std::vector<std::string>& args) { return spawn(VORN_LINKSWAP_EXE, args, root, root); }
+    void setKnob(const std::string& key, const std::string& value)
+    {
+        ASSERT_TRUE(withBoardState(root, [&](StateStore& s) { s.set(key, value); }));
+    }
+};
+
+TEST_F(ToolProcess, CallerTextArrivesUnchanged)
+{
+    const std::string nasty = "my apn \"quoted\" 'single'; touch pwned; $(touch pwned2) `touch pwned3` | & > x *";
+    for (const char* cmd : {"set_apn", "set_user", "set_password"}) {
+        Proc set = cellctl({cmd, nasty});
+        ASSERT_EQ(set.status, 0) << set.err;
+    }
+    Proc get = cellctl({"get_profile"});
+    ASSERT_EQ(get.status, 0) << get.err;
+    EXPECT_EQ(get.out.substr(0, get.out.find("Ipv4: ")),
+              "Apn: " + nasty + "\nUser: " + nasty + "\nPassword: " + nasty + "\n");
+
+    const std::vector<std::string> names = {"a;b", "$(id)", "'q'", "\"d\"", "`x`", "*"};
+    std::vector<std::string> args = {"set", "group"};
+    args.insert(args.end(), names.begin(), names.end());
+    Proc group = linkswap(args);
+    ASSERT_EQ(group.status, 0) << group.out;
+    EXPECT_EQ(linkswap({"show", "group"}).out, "a;b $(id) 'q' \"d\" `x` *\n");
+
+    for (const char* f : {"pwned", "pwned2", "pwned3", "x"})
+        EXPECT_FALSE(fs::exists(fs::path(root) / f)) << f;
+}
+
+TEST_F(ToolProcess, StateLivesFromOneRunToTheNext)
+{
+    ASSERT_EQ(linkswap({"set", "mm_keepalive", "on"}).status, 0);
+    EXPECT_EQ(cellctl({"keepalive", "status"}).out, "Keepalive status: on\n");
+    ASSERT_EQ(cellctl({"power_off", "0"}).status, 0);
+    EXPECT_EQ(cellctl({"attach_status", "0"}).out,
+              "Registration state: disabled\nFlight mode: off\nRadio interface: lte\n");
+    std::string keepalive;
+    ASSERT_TRUE(withBoardState(root, [&](StateStore& s) { keepalive = s.get("cell.keepalive"); }));
+    EXPECT_EQ(keepalive, "on");
+}
+
+TEST_F(ToolProcess, FaultsReachTheExitStatus)
+{
+    setKnob("cell.fault.start", "exit=5;line=modem busy");
+    Proc start = cellctl({"start", "0"});
+    EXPECT_EQ(start.status, 5);
+    EXPECT_EQ(start.out.rfind("modem busy\n", 0), 0u);
+
+    setKnob("linkswap.fault.show_status", "signal=9");
+    Proc killed = linkswap({"show", "status"});
+    EXPECT_EQ(killed.signal, 9);
+    EXPECT_EQ(killed.out, "off\n") << "the answer was printed before the end";
+
+    Proc usage = cellctl({"no_such_command"});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_EQ(usage.out, "");
+    EXPECT_NE(usage.err.find("usage"), std::string::npos);
+}
+
+TEST_F(ToolProcess, OffTheBoardTheToolsSaySo)
+{
+    Proc r = spawn(VORN_CELLCTL_EXE, {"get_modems"}, "", root);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("VORNSIM_ROOT"), std::string::npos);
+}
+
+TEST_F(ToolProcess, InstallHonoursItsKnobs)
+{
+    const std::string exeDir = fs::path(VORN_CELLCTL_EXE).parent_path();
+    ASSERT_EQ(fs::path(VORN_LINKSWAP_EXE).parent_path(), fs::path(exeDir)) << "the tools live side by side";
+    const fs::path cell = fs::path(root) / "usr/sbin/vorn_cellctl";
+    const fs::path swap = fs::path(root) / "usr/sbin/linkswap";
+    auto mode = [](const fs::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+    };
+
+    ASSERT_TRUE(installCellTools(root, exeDir));
+    EXPECT_EQ(mode(cell), 0755);
+    EXPECT_EQ(mode(swap), 0755);
+    Proc installed = spawn(cell.string(), {"signal", "0"}, root, root);
+    EXPECT_EQ(installed.out, "Signal strength: 75%\n");
+
+    setKnob("cell.fault.install", "absent");
+    setKnob("linkswap.fault.install", "noexec");
+    ASSERT_TRUE(installCellTools(root, exeDir));
+    EXPECT_FALSE(fs::exists(cell));
+    EXPECT_EQ(mode(swap), 0644);
+    EXPECT_EQ(access(swap.c_str(), R_OK), 0) << "present, so its presence check passes";
+
+    setKnob("cell.fault.install", "present");
+    setKnob("linkswap.fault.install", "present");
+    ASSERT_TRUE(installCellTools(root, exeDir));
+    EXPECT_EQ(mode(cell), 0755);
+    EXPECT_EQ(mode(swap), 0755);
+
+    EXPECT_FALSE(installCellTools(root, root + "/nowhere"));
+}
+
+}  // namespace
+}  // namespace vornsim::test
