@@ -159,6 +159,20 @@ VORNAPI_EXPORT EApiStatus_t VornBoardSetValue(EApiId_t Id, uint32_t Value);
 /* LEDs                                                                */
 /* ------------------------------------------------------------------ */
 
+/* One controllable LED. */
+typedef struct LedInfo_s {
+    uint32_t LedId;          /* identifier */
+    uint32_t SupportedColor; /* colour codes the LED can show, one bit each */
+    uint32_t SystemOccupied; /* 1: the system controls the LED; 0: the application may */
+} LedInfo_t;
+
+VORNAPI_EXPORT EApiStatus_t VornLedGetNumberofLeds(uint32_t *pValue);
+/* pLedCnt: in, the length of pLedInfo; out, the entries written. */
+VORNAPI_EXPORT EApiStatus_t VornLedGetInfo(LedInfo_t *pLedInfo, uint32_t *pLedCnt);
+/* Color: one colour code, 1, 2 or 4. */
+VORNAPI_EXPORT EApiStatus_t VornLedTurnOn(uint32_t LedId, uint32_t Color);
+VORNAPI_EXPORT EApiStatus_t VornLedTurnOff(uint32_t LedId);
+VORNAPI_EXPORT EApiStatus_t VornLedSetSystemOccupied(uint32_t LedId, uint32_t SystemOccupied);
 
 
 /* ------------------------------------------------------------------ */
@@ -184,12 +198,49 @@ VORNAPI_EXPORT EApiStatus_t VornBoardSetValue(EApiId_t Id, uint32_t Value);
 #define VORN_SYSTEM_BOOT_WEEKLY_FRIDAY     EAPI_UINT32_C(5)
 #define VORN_SYSTEM_BOOT_WEEKLY_SATURDAY   EAPI_UINT32_C(6)
 
+/* Schedule entry: Frequency, DayofMonth (1-31, monthly), DayofWeek (0-6,
+ * weekly), Hour (0-23), Minute (0-59), Second (0-59). */
+VORNAPI_EXPORT EApiStatus_t VornSystemBootSet(uint32_t Id, uint32_t Frequency,
+                                              uint32_t DayofMonth, uint32_t DayofWeek,
+                                              uint32_t Hour, uint32_t Minute, uint32_t Second);
+VORNAPI_EXPORT EApiStatus_t VornSystemBootGet(uint32_t Id, uint32_t *pFrequency,
+                                              uint32_t *pDayofMonth, uint32_t *pDayofWeek,
+                                              uint32_t *pHour, uint32_t *pMinute,
+                                              uint32_t *pSecond);
+
 
 
 /* ------------------------------------------------------------------ */
 /* Storage areas and backlight                                         */
 /* ------------------------------------------------------------------ */
 
+/* Storage area ids */
+#define EAPI_ID_STORAGE_STD  EAPI_UINT32_C(0)
+
+/* Backlight ids */
+#define EAPI_ID_BACKLIGHT_1  EAPI_UINT32_C(0)
+#define EAPI_ID_BACKLIGHT_2  EAPI_UINT32_C(1)
+#define EAPI_ID_BACKLIGHT_3  EAPI_UINT32_C(2)
+
+/* Backlight enable values */
+#define EAPI_BACKLIGHT_SET_ON   EAPI_UINT32_C(0)
+#define EAPI_BACKLIGHT_SET_OFF  EAPI_UINT32_C(0xFFFFFFFF)
+
+/* Backlight brightness range */
+#define EAPI_BACKLIGHT_SET_DIMEST     EAPI_UINT32_C(0)
+#define EAPI_BACKLIGHT_SET_BRIGHTEST  EAPI_UINT32_C(255)
+
+VORNAPI_EXPORT EApiStatus_t EApiStorageCap(EApiId_t Id, uint32_t *pStorageSize,
+                                           uint32_t *pBlockLength);
+VORNAPI_EXPORT EApiStatus_t EApiStorageAreaRead(EApiId_t Id, uint32_t Offset, void *pBuffer,
+                                                uint32_t BufLen, uint32_t ByteCnt);
+VORNAPI_EXPORT EApiStatus_t EApiStorageAreaWrite(EApiId_t Id, uint32_t Offset, void *pBuffer,
+                                                 uint32_t ByteCnt);
+
+VORNAPI_EXPORT EApiStatus_t EApiVgaGetBacklightEnable(EApiId_t Id, uint32_t *pEnable);
+VORNAPI_EXPORT EApiStatus_t EApiVgaSetBacklightEnable(EApiId_t Id, uint32_t Enable);
+VORNAPI_EXPORT EApiStatus_t EApiVgaGetBacklightBrightness(EApiId_t Id, uint32_t *pBright);
+VORNAPI_EXPORT EApiStatus_t EApiVgaSetBacklightBrightness(EApiId_t Id, uint32_t Bright);
 
 
 /* ------------------------------------------------------------------ */

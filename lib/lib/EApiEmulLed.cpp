@@ -1,0 +1,75 @@
+// Emulation layer of the LEDs: trace, call the board-support function, map
+// its status.
+#include "EApiEmulLed.h"
+
+#include "EmulStatusTexts.h"
+#include "Pattern.h"
+#include "VornEApiLed.h"
+
+namespace {
+
+constexpr const char kSrc[] = "lib/lib/EApiEmulLed";
+
+constexpr const char kUnsupported[] = "Unsupport feature of led";
+constexpr const char kInvalidPara[] = "Invalid para. of led";
+
+// Switching an LED: turn on, turn off.
+constexpr vorn::StatusText kSwitchTexts[] = {
+    {EAPI_STATUS_UNSUPPORTED, kUnsupported},
+    {EAPI_STATUS_INVALID_PARAMETER, kInvalidPara},
+    {VORN_API_STATUS_INVALID_PERMISSION_ACCESS,
+     "Invalid permission access to the led. Call VornLedSetSystemOccupied() to allow the "
+     "system not to occupy the led"},
+};
+
+// Taking an LED over from the system.
+constexpr vorn::StatusText kOccupiedTexts[] = {
+    {EAPI_STATUS_UNSUPPORTED, kUnsupported},
+    {EAPI_STATUS_INVALID_PARAMETER, kInvalidPara},
+};
+
+}  // namespace
+
+extern "C" {
+
+EApiStatus_t EApiLedGetNumberofLedsEmul(uint32_t *pValue)
+{
+    LOGFILE("eApiLedGetNumberofLedsEmul() \n");
+    VornLedStatus_t ret = VornEapiLedGetNumberofLeds(pValue);
+    LOGFILE("eApiLedGetNumberofLedsEmul() ret:0x%02x, *pValue:%d\n", ret, *pValue);
+    return EMUL_MAP(kSrc, ret);
+}
+
+EApiStatus_t EApiLedGetInfoEmul(LedInfo_t *pLedInfo, uint32_t *pLedCnt)
+{
+    LOGFILE("eApiLedGetInfoEmul() *pLedCnt:%d \n", *pLedCnt);
+    VornLedStatus_t ret = VornEapiLedGetInfo(pLedInfo, pLedCnt);
+    LOGFILE("eApiLedGetInfoEmul() ret:0x%02x \n", ret);
+    return EMUL_MAP_PASS(kSrc, ret, EAPI_STATUS_MORE_DATA);
+}
+
+EApiStatus_t EApiLedTurnOnEmul(uint32_t LedId, uint32_t Color)
+{
+    LOGFILE("eApiLedTurnOnEmul() Id:%d, color:%d \n", LedId, Color);
+    VornLedStatus_t ret = VornEapiLedTurnOn(LedId, Color);
+    LOGFILE("eApiLedTurnOnEmul() ret:0x%02x with Id:%d \n", ret, LedId);
+    return EMUL_MAP_TEXTS(kSrc, ret, kSwitchTexts);
+}
+
+EApiStatus_t EApiLedTurnOffEmul(uint32_t LedId)
+{
+    LOGFILE("eApiLedTurnOffEmul() Id:%d \n", LedId);
+    VornLedStatus_t ret = VornEapiLedTurnOff(LedId);
+    LOGFILE("eApiLedTurnOffEmul() ret:0x%02x with Id:%d \n", ret, LedId);
+    return EMUL_MAP_TEXTS(kSrc, ret, kSwitchTexts);
+}
+
+EApiStatus_t EApiLedSetSystemOccupiedEmul(uint32_t LedId, uint32_t SystemOccupied)
+{
+    LOGFILE("eApiLedSetSystemOccupiedEmul() Id:%d, SystemOccupied:%d \n", LedId, SystemOccupied);
+    VornLedStatus_t ret = VornEapiLedSetSystemOccupied(LedId, SystemOccupied);
+    LOGFILE("eApiLedSetSystemOccupiedEmul() ret:0x%02x with Id:%d \n", ret, LedId);
+    return EMUL_MAP_TEXTS(kSrc, ret, kOccupiedTexts);
+}
+
+}  // extern "C"
