@@ -12,8 +12,6 @@ static int notAvailable(const char *family)
 #define VORN_FAMILY_NOT_BUILT(handler, family) \
     __attribute__((weak)) int handler(int, char **) { return notAvailable(family); }
 
-VORN_FAMILY_NOT_BUILT(eapiLed, "led")
-VORN_FAMILY_NOT_BUILT(eapiSystemBoot, "systemboot")
 VORN_FAMILY_NOT_BUILT(eapiWatchdog, "watchdog")
 VORN_FAMILY_NOT_BUILT(EApiVcpRtc, "vcprtc")
 VORN_FAMILY_NOT_BUILT(EApiVcpPowerMgmt, "vcppowermgmt")

@@ -1,0 +1,72 @@
+// The systemboot commands: get, set.
+#include <stdlib.h>
+#include <string.h>
+
+#include "AppLog.h"
+
+extern "C" void parseSystemBoot(uint32_t Frequency, uint32_t DayofMonth, uint32_t DayofWeek,
+                                uint32_t Hour, uint32_t Minute, uint32_t Second);
+
+namespace {
+
+// Name of a value, or "ERROR" outside the table.
+template <size_t N>
+const char *nameOf(const char *const (&names)[N], uint32_t value)
+{
+    return value < N ? names[value] : "ERROR";
+}
+
+constexpr const char *kEventNames[] = {"BOOTUP", "SHUTDOWN", "SLEEP", "RESTART"};
+constexpr const char *kFrequencyNames[] = {"DISABLE", "DAILY", "WEEKLY", "MONTHLY"};
+constexpr const char *kDayNames[] = {"SUNDAY",   "MONDAY", "TUESDAY", "WEDNESDAY",
+                                     "THURSDAY", "FRIDAY", "SATURDAY"};
+
+uint32_t word(char **argv, int n) { return static_cast<uint32_t>(atoi(argv[n - 1])); }
+
+uint32_t getSchedule(char **argv)
+{
+    uint32_t id = word(argv, 4);
+    uint32_t frequency = 0, dayOfMonth = 0, dayOfWeek = 0, hour = 0, minute = 0, second = 0;
+    uint32_t status =
+        VornSystemBootGet(id, &frequency, &dayOfMonth, &dayOfWeek, &hour, &minute, &second);
+    resultLine("Id: %s\n", nameOf(kEventNames, id));
+    if (status != EAPI_STATUS_SUCCESS)
+        parseErrorCode(status);
+    else
+        parseSystemBoot(frequency, dayOfMonth, dayOfWeek, hour, minute, second);
+    return status;
+}
+
+uint32_t setSchedule(char **argv)
+{
+    uint32_t status = VornSystemBootSet(word(argv, 4), word(argv, 5), word(argv, 6),
+                                        word(argv, 7), word(argv, 8), word(argv, 9),
+                                        word(argv, 10));
+    if (status != EAPI_STATUS_SUCCESS)
+        parseErrorCode(status);
+    else
+        printPass();
+    return status;
+}
+
+}  // namespace
+
+extern "C" void parseSystemBoot(uint32_t Frequency, uint32_t DayofMonth, uint32_t DayofWeek,
+                                uint32_t Hour, uint32_t Minute, uint32_t Second)
+{
+    resultLine("Frequency:%s, DayofMonth:%d, DayofWeek:%s, Hour:%d, Minute:%d, Second:%d\n",
+               nameOf(kFrequencyNames, Frequency), static_cast<int>(DayofMonth),
+               nameOf(kDayNames, DayofWeek), static_cast<int>(Hour), static_cast<int>(Minute),
+               static_cast<int>(Second));
+}
+
+int eapiSystemBoot(int, char **argv)
+{
+    return runCommand("EapiSystemBoot", [&](bool &) -> uint32_t {
+        if (strcmp(argv[2], "get") == 0)
+            return getSchedule(argv);
+        if (strcmp(argv[2], "set") == 0)
+            return setSchedule(argv);
+        return EAPI_STATUS_ERROR;  // main accepts no other operation
+    });
+}
