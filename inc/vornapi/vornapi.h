@@ -141,19 +141,83 @@ VORNAPI_EXPORT EApiStatus_t VornBoardSetValue(EApiId_t Id, uint32_t Value);
 /* GPIO                                                                */
 /* ------------------------------------------------------------------ */
 
+/* Ids: single pins 0-7 and the bank of all eight pins (bit n = pin n). */
+#define EAPI_ID_GPIO_GPIO00  EAPI_UINT32_C(0)
+#define EAPI_ID_GPIO_GPIO01  EAPI_UINT32_C(1)
+#define EAPI_ID_GPIO_GPIO02  EAPI_UINT32_C(2)
+#define EAPI_ID_GPIO_GPIO03  EAPI_UINT32_C(3)
+#define EAPI_ID_GPIO_GPIO04  EAPI_UINT32_C(4)
+#define EAPI_ID_GPIO_GPIO05  EAPI_UINT32_C(5)
+#define EAPI_ID_GPIO_GPIO06  EAPI_UINT32_C(6)
+#define EAPI_ID_GPIO_GPIO07  EAPI_UINT32_C(7)
+#define EAPI_ID_GPIO_BANK00  EAPI_UINT32_C(0x10000)
+#define EAPI_ID_GPIO_BANK01  EAPI_UINT32_C(0x10001)
+#define EAPI_ID_GPIO_BANK02  EAPI_UINT32_C(0x10002)
 
+/* Bit masks, levels and directions */
+#define EAPI_GPIO_BITMASK_SELECT    EAPI_UINT32_C(1)
+#define EAPI_GPIO_BITMASK_NOSELECT  EAPI_UINT32_C(0)
+#define EAPI_GPIO_LOW               EAPI_UINT32_C(0)
+#define EAPI_GPIO_HIGH              EAPI_UINT32_C(1)
+#define EAPI_GPIO_INPUT             EAPI_UINT32_C(1)
+#define EAPI_GPIO_OUTPUT            EAPI_UINT32_C(0)
+
+VORNAPI_EXPORT EApiStatus_t EApiGPIOGetLevel(EApiId_t Id, uint32_t Bitmask, uint32_t *pLevel);
+VORNAPI_EXPORT EApiStatus_t EApiGPIOSetLevel(EApiId_t Id, uint32_t Bitmask, uint32_t Level);
+VORNAPI_EXPORT EApiStatus_t EApiGPIOGetDirection(EApiId_t Id, uint32_t Bitmask, uint32_t *pDirection);
+VORNAPI_EXPORT EApiStatus_t EApiGPIOSetDirection(EApiId_t Id, uint32_t Bitmask, uint32_t Direction);
+VORNAPI_EXPORT EApiStatus_t EApiGPIOGetDirectionCaps(EApiId_t Id, uint32_t *pInputs, uint32_t *pOutputs);
 
 /* ------------------------------------------------------------------ */
 /* I2C                                                                 */
 /* ------------------------------------------------------------------ */
 
+/* Bus ids are the Linux I2C bus numbers (0-0xFFFF). */
 
+/* Device addresses: a 7-bit address shifted left by one; 10-bit encodings
+ * (top bits 11110) are refused. */
+#define EAPI_I2C_ENC_7BIT_ADDR(x)   ((uint32_t)(((x) & 0x7F) << 1))
+#define EAPI_I2C_DEC_7BIT_ADDR(x)   ((uint32_t)(((x) >> 1) & 0x7F))
+#define EAPI_I2C_ENC_10BIT_ADDR(x)  ((uint32_t)((((x) & 0x0300) << 1) | ((x) & 0xFF) | 0xF000))
+#define EAPI_I2C_IS_10BIT_ADDR(x)   ((((uint32_t)(x)) & 0xF800) == 0xF000)
+#define EAPI_I2C_IS_7BIT_ADDR(x)    (!EAPI_I2C_IS_10BIT_ADDR(x))
+
+/* Command types of the transfer functions (top two bits of Cmd) */
+#define EAPI_I2C_STD_CMD            EAPI_UINT32_C(0x00000000)
+#define EAPI_I2C_NO_CMD             EAPI_UINT32_C(0x40000000)
+#define EAPI_I2C_EXT_CMD            EAPI_UINT32_C(0x80000000)
+#define EAPI_I2C_CMD_TYPE_MASK      EAPI_UINT32_C(0xC0000000)
+#define EAPI_I2C_ENC_STD_CMD(x)     ((uint32_t)(((x) & 0xFF) | EAPI_I2C_STD_CMD))
+#define EAPI_I2C_ENC_EXT_CMD(x)     ((uint32_t)(((x) & 0xFFFF) | EAPI_I2C_EXT_CMD))
+#define EAPI_I2C_IS_NO_CMD(x)       ((((uint32_t)(x)) & EAPI_I2C_CMD_TYPE_MASK) == EAPI_I2C_NO_CMD)
+#define EAPI_I2C_IS_EXT_CMD(x)      ((((uint32_t)(x)) & EAPI_I2C_CMD_TYPE_MASK) == EAPI_I2C_EXT_CMD)
+#define EAPI_I2C_IS_STD_CMD(x)      (!EAPI_I2C_IS_NO_CMD(x) && !EAPI_I2C_IS_EXT_CMD(x))
+
+/* Byte counts of EApiI2CWriteReadRaw: number of bytes plus one (0 = none). */
+#define EAPI_I2C_ENC_CNT(x)         ((uint32_t)((x) + 1))
+
+VORNAPI_EXPORT EApiStatus_t EApiI2CGetBusCap(EApiId_t Id, uint32_t *pMaxBlkLen);
+VORNAPI_EXPORT EApiStatus_t EApiI2CWriteReadRaw(EApiId_t Id, uint8_t Addr, void *pWBuffer,
+                                                uint32_t WriteBCnt, void *pRBuffer,
+                                                uint32_t RBufLen, uint32_t ReadBCnt);
+VORNAPI_EXPORT EApiStatus_t EApiI2CReadTransfer(EApiId_t Id, uint32_t Addr, uint32_t Cmd,
+                                                void *pBuffer, uint32_t BufLen, uint32_t ByteCnt);
+VORNAPI_EXPORT EApiStatus_t EApiI2CWriteTransfer(EApiId_t Id, uint32_t Addr, uint32_t Cmd,
+                                                 void *pBuffer, uint32_t ByteCnt);
+VORNAPI_EXPORT EApiStatus_t EApiI2CProbeDevice(EApiId_t Id, uint32_t Addr);
 
 /* ------------------------------------------------------------------ */
 /* Watchdog                                                            */
 /* ------------------------------------------------------------------ */
 
-
+/* Times in milliseconds. Delay: not supported (maximum 0); EventTimeout:
+ * the device's pretimeout; ResetTimeout: the device's timeout. */
+VORNAPI_EXPORT EApiStatus_t EApiWDogGetCap(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout,
+                                           uint32_t *pMaxResetTimeout);
+VORNAPI_EXPORT EApiStatus_t EApiWDogStart(uint32_t Delay, uint32_t EventTimeout, uint32_t ResetTimeout);
+VORNAPI_EXPORT EApiStatus_t EApiWDogTrigger(void);
+VORNAPI_EXPORT EApiStatus_t EApiWDogStop(void);
+VORNAPI_EXPORT EApiStatus_t VornWDogStartWdtService(uint32_t Delay, uint32_t ResetTimeout);
 
 /* ------------------------------------------------------------------ */
 /* LEDs                                                                */

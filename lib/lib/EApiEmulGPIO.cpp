@@ -1,0 +1,92 @@
+// Emulation layer of the GPIO: status-specific report texts; the success
+// report names the exported function.
+#include "EApiEmulGPIO.h"
+
+#include "Pattern.h"
+#include "VornEApiGPIO.h"
+
+namespace {
+
+constexpr const char kSrc[] = "lib/lib/EApiEmulGPIO";
+
+struct PassRow {
+    EApiStatus_t status;
+    const char *text;
+};
+
+constexpr PassRow kBitmask{EAPI_STATUS_INVALID_BITMASK, "Bit-mask Selects Invalid Bits"};
+constexpr PassRow kUnsupported{EAPI_STATUS_UNSUPPORTED, "Unrecognised GPIO ID"};
+constexpr PassRow kInputPin{EAPI_STATUS_INVALID_PARAMETER, "Cant Set Level on Pin that is set to input"};
+constexpr PassRow kDirection{EAPI_STATUS_INVALID_DIRECTION, "Unsupported Input or Output Bits"};
+
+// Maps a board-support status: success is reported under the exported
+// function's name, a status of the pass-through rows is reported "E" with
+// its text under the emulation function's name, anything else becomes
+// EAPI_STATUS_ERROR without a report.
+EApiStatus_t gpioMap(const char *emulName, const char *apiName, unsigned line, VornGpioStatus_t ret,
+                     std::initializer_list<PassRow> rows)
+{
+    if (ret == EAPI_STATUS_SUCCESS) {
+        siFormattedMessage_SC('L', kSrc, apiName, line, EAPI_STATUS_SUCCESS, "%s\n", "");
+        return EAPI_STATUS_SUCCESS;
+    }
+    for (const PassRow &row : rows) {
+        if (row.status == ret) {
+            siFormattedMessage_SC('E', kSrc, emulName, line, ret, "%s\n", row.text);
+            return ret;
+        }
+    }
+    return EAPI_STATUS_ERROR;
+}
+
+}  // namespace
+
+#define GPIO_MAP(apiName, ret, ...) gpioMap(__func__, (apiName), __LINE__, (ret), {__VA_ARGS__})
+
+extern "C" {
+
+EApiStatus_t EApiGPIOGetLevelEmul(EApiId_t Id, uint32_t BitMask, uint32_t *pLevel)
+{
+    LOGFILE("eApiGPIOGetLevelEmul() Id:%d, BitMask:0x%02x\n", Id, BitMask);
+    VornGpioStatus_t ret = VornGpioGetLevel(Id, BitMask, pLevel);
+    LOGFILE("eApiGPIOGetLevelEmul() ret:0x%02x with Id:%d, BitMask:0x%02x, *pLevel:%d \n", ret, Id,
+            BitMask, *pLevel);
+    return GPIO_MAP("EApiGPIOGetLevel", ret, kBitmask, kUnsupported);
+}
+
+EApiStatus_t EApiGPIOSetLevelEmul(EApiId_t Id, uint32_t BitMask, uint32_t Level)
+{
+    LOGFILE("eApiGPIOSetLevelEmul() Id:%d, BitMask:0x%02x, Level:0x%02x\n", Id, BitMask, Level);
+    VornGpioStatus_t ret = VornGpioSetLevel(Id, BitMask, Level);
+    LOGFILE("eApiGPIOSetLevelEmul() ret:0x%02x with Id:%d \n", ret, Id);
+    return GPIO_MAP("EApiGPIOSetLevel", ret, kBitmask, kUnsupported, kInputPin);
+}
+
+EApiStatus_t EApiGPIOGetDirectionEmul(EApiId_t Id, uint32_t BitMask, uint32_t *pDirection)
+{
+    LOGFILE("eApiGPIOGetDirectionEmul() Id:%d, BitMask:0x%02x\n", Id, BitMask);
+    VornGpioStatus_t ret = VornGpioGetDirection(Id, BitMask, pDirection);
+    LOGFILE("eApiGPIOGetDirectionEmul() ret:0x%02x with Id:%d, BitMask:0x%02x, *pDirection:%d \n", ret,
+            Id, BitMask, *pDirection);
+    return GPIO_MAP("EApiGPIOGetDirection", ret, kBitmask, kUnsupported);
+}
+
+EApiStatus_t EApiGPIOSetDirectionEmul(EApiId_t Id, uint32_t BitMask, uint32_t Direction)
+{
+    LOGFILE("eApiGPIOSetDirectionEmul() Id:%d, BitMask:0x%02x, Direction:0x%02x\n", Id, BitMask,
+            Direction);
+    VornGpioStatus_t ret = VornGpioSetDirection(Id, BitMask, Direction);
+    LOGFILE("eApiGPIOSetDirectionEmul() ret:0x%02x with Id:%d \n", ret, Id);
+    return GPIO_MAP("EApiGPIOSetDirection", ret, kBitmask, kUnsupported, kDirection);
+}
+
+EApiStatus_t EApiGPIOGetDirectionCapsEmul(EApiId_t Id, uint32_t *pInputs, uint32_t *pOutputs)
+{
+    LOGFILE("eApiGPIOGetDirectionCapsEmul() Id:%d \n", Id);
+    VornGpioStatus_t ret = VornGpioGetDirectionCaps(Id, pInputs, pOutputs);
+    LOGFILE("eApiGPIOGetDirectionCapsEmul() ret:0x%02x with Id:%d, *pInputs:0x%02x, *pOutputs:0x%02x \n",
+            ret, Id, *pInputs, *pOutputs);
+    return GPIO_MAP("EApiGPIOGetDirectionCaps", ret, kUnsupported);
+}
+
+}  // extern "C"
