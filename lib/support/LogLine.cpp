@@ -1,5 +1,6 @@
 #include "LogLine.h"
 
+#include <errno.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
@@ -53,7 +54,10 @@ FILE *openLogBySizeRule(const char *path)
     } else {
         stream = fopen(path, "w");
     }
+    // Keep the reason of a failed open for the caller's message.
+    int openErrno = errno;
     (void)chmod(path, 0666);
+    errno = openErrno;
     return stream;
 }
 
