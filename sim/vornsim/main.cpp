@@ -2,6 +2,9 @@
 // board state and fault knobs.
 #include "../core/board.h"
 #include "launch.h"
+#ifdef VORNSIM_HAVE_CELLTOOLS
+#include "../tools/install_tools.h"
+#endif
 
 #include <cerrno>
 #include <climits>
@@ -161,17 +164,33 @@ bool rootSpec(const char* cmd, const Args& a, RootSpec& spec, int& rc)
     return true;
 }
 
-std::string shimPath()
+std::string exeDir()
 {
-    if (const char* env = std::getenv("VORNSIM_SHIM"); env && *env)
-        return env;
     char buf[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0)
         return {};
-    buf[n] = '\0';
-    std::string dir(buf);
+    std::string dir(buf, static_cast<size_t>(n));
     dir.resize(dir.rfind('/'));
+    return dir;
+}
+
+// Puts the simulated modem and failover tools into the board's /usr/sbin.
+void installTools(const std::string& root)
+{
+#ifdef VORNSIM_HAVE_CELLTOOLS
+    if (!installCellTools(root, exeDir()))
+        std::fprintf(stderr, "vornsim: warning: the modem and failover tools could not be put on the board\n");
+#else
+    (void)root;
+#endif
+}
+
+std::string shimPath()
+{
+    if (const char* env = std::getenv("VORNSIM_SHIM"); env && *env)
+        return env;
+    std::string dir = exeDir();
     for (const std::string& cand :
          {dir + "/libvornsim_shim.so", dir + "/" VORNSIM_LIBDIR_FROM_BIN "/libvornsim_shim.so"})
         if (access(cand.c_str(), R_OK) == 0)
@@ -210,6 +229,7 @@ int cmdInit(int argc, char** argv)
         std::fprintf(stderr, "vornsim init: %s\n", err.c_str());
         return 1;
     }
+    installTools(absolute(a.root));
     return 0;
 }
 
@@ -238,27 +258,23 @@ int cmdRun(int argc, char** argv)
         }
         root = tmpl;
     }
-    if (!isBoardRoot(root) || !a.board.empty() || a.haveModelString) {
-        RootSpec spec;
+    RootSpec spec;
+    if (isBoardRoot(root) && a.board.empty() && !a.haveModelString) {
+        spec.model = boardRootModel(root).value_or("");
+    } else {
         int rc = 0;
-        if (!isBoardRoot(root) || !a.board.empty() || a.haveModelString) {
-            if (!rootSpec("run", a, spec, rc)) {
-                if (temporary)
-                    ::rmdir(root.c_str());
-                return rc;
-            }
-        }
-        if (!initBoardRoot(root, spec, err)) {
-            std::fprintf(stderr, "vornsim run: %s\n", err.c_str());
+        if (!rootSpec("run", a, spec, rc)) {
             if (temporary)
-                nftw(root.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-            return 125;
+                ::rmdir(root.c_str());
+            return rc;
         }
-    } else if (!initBoardRoot(root, {*boardRootModel(root), "", ""}, err)) {
+    }
+    if (!initBoardRoot(root, spec, err)) {
         std::fprintf(stderr, "vornsim run: %s\n", err.c_str());
+        if (temporary)
+            nftw(root.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
         return 125;
     }
-
     // One run at a time per board root: the overlays share its folders.
     std::string lockPath = root + "/.work/inuse";
     int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -269,6 +285,8 @@ int cmdRun(int argc, char** argv)
                      root.c_str());
         return 125;
     }
+
+    installTools(root);
 
     LaunchOptions opt{root, shimPath(), a.command};
     if (opt.shim.empty())
