@@ -12,12 +12,9 @@ static int notAvailable(const char *family)
 #define VORN_FAMILY_NOT_BUILT(handler, family) \
     __attribute__((weak)) int handler(int, char **) { return notAvailable(family); }
 
-VORN_FAMILY_NOT_BUILT(eapiWatchdog, "watchdog")
 VORN_FAMILY_NOT_BUILT(EApiVcpRtc, "vcprtc")
 VORN_FAMILY_NOT_BUILT(EApiVcpPowerMgmt, "vcppowermgmt")
 VORN_FAMILY_NOT_BUILT(EApiVcpWakeup, "vcpwakeup")
 VORN_FAMILY_NOT_BUILT(EApiVcpComPort, "vcpcomport")
 VORN_FAMILY_NOT_BUILT(EApiVcpGSensor, "vcpsensor")
-VORN_FAMILY_NOT_BUILT(eapiI2C, "i2c")
 VORN_FAMILY_NOT_BUILT(eapiModemMgmt, "cm")
-VORN_FAMILY_NOT_BUILT(eapiGpio, "gpio")

@@ -23,9 +23,7 @@ int openBus(EApiId_t Id)
     return open(path, O_RDWR | O_CLOEXEC);
 }
 
-// i2c_msg lengths are 16-bit; longer counts are cut (never beyond the
-// caller's count).
-uint16_t msgLen(uint32_t count) { return count > 0xFFFF ? 0xFFFF : static_cast<uint16_t>(count); }
+constexpr uint32_t kMaxMsgLen = 0xFFFF;
 
 }  // namespace
 
@@ -50,6 +48,11 @@ VornI2CStatus_t VornI2CWriteReadRaw(EApiId_t Id, uint8_t Addr, void *pWBuffer, u
     LOGFILE("vornI2CWriteReadRaw() Id:0x%02x, Addr:0x%02x, LclAddr:0x%02x, WriteBCnt:0x%02x, "
             "ReadBCnt:0x%02x\n",
             Id, Addr, LclAddr, WriteBCnt, ReadBCnt);
+    // An i2c-dev message carries at most 0xFFFF bytes.
+    if (WriteBCnt > kMaxMsgLen || ReadBCnt > kMaxMsgLen) {
+        LOGFILE("vornI2CWriteReadRaw() ERROR count above 0x%04x\n", kMaxMsgLen);
+        return EAPI_STATUS_INVALID_PARAMETER;
+    }
     if (OutputStream != NULL)
         for (uint32_t i = 0; i < WriteBCnt; ++i)
             LOGFILE("pWBuffer[%d]:0x%02x\n", i, wbuf[i]);
@@ -64,8 +67,8 @@ VornI2CStatus_t VornI2CWriteReadRaw(EApiId_t Id, uint8_t Addr, void *pWBuffer, u
         return EAPI_STATUS_NOT_FOUND;
     }
     int nmsgs = 0;
-    int sent = i2c_access(fd.get(), LclAddr, wbuf, msgLen(WriteBCnt), static_cast<uint8_t *>(pRBuffer),
-                          msgLen(ReadBCnt), &nmsgs);
+    int sent = i2c_access(fd.get(), LclAddr, wbuf, static_cast<uint16_t>(WriteBCnt),
+                          static_cast<uint8_t *>(pRBuffer), static_cast<uint16_t>(ReadBCnt), &nmsgs);
     if (sent < 0) {
         LOGFILE("i2c transaction failed\n");
         return EAPI_STATUS_ERROR;
