@@ -162,6 +162,7 @@ bool withBoardState(const std::string& root, const std::function<void(StateStore
             if (!readAll(in.get(), text))
                 return false;
             decodeState(text, store);
+            store.dirty = false;  // loading is no change
         } else if (errno != ENOENT) {
             return false;
         }
@@ -180,7 +181,7 @@ bool withBoardState(const std::string& root, const std::function<void(StateStore
         return false;
     if (!writeAll(out.get(), encodeState(store)))
         return false;
-    return ::rename(tmp.c_str(), path.c_str()) == 0;
+    return ::rename(tmp.c_str(), path.c_str()) == 0;  // readers see the old or the new state, whole
 }
 
 long long boardNowMs(const StateStore& s)

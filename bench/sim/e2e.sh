@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# One run of the real i2ctransfer reading the EEPROM on a simulated board,
+# against the same program's `i2ctransfer -V` on the host (no board, no
+# shim). Each is run N times; the figures are per run.
+#   bench/sim/e2e.sh [BUILD_DIR] [N]
+set -euo pipefail
+BUILD=${1:-build}
+N=${2:-300}
+VORNSIM=$(realpath "$BUILD/sim/vornsim")
+ROOT=$(mktemp -d /tmp/vornsim-bench.XXXXXX)
+trap 'rm -rf "$ROOT"' EXIT
+rmdir "$ROOT"
+"$VORNSIM" init --board rg640c --root "$ROOT"
+
+time_runs() {  # N runs of "$@", microseconds per run
+  local start end
+  start=$(date +%s%N)
+  for ((i = 0; i < N; i++)); do "$@" >/dev/null 2>&1; done
+  end=$(date +%s%N)
+  echo $(( (end - start) / N / 1000 ))
+}
+export -f time_runs
+export N
+
+host_v=$(time_runs i2ctransfer -V)
+board_v=$("$VORNSIM" run --root "$ROOT" -- bash -c 'time_runs i2ctransfer -V')
+board_rd=$("$VORNSIM" run --root "$ROOT" -- bash -c 'time_runs i2ctransfer -y 1 w1@0x50 0x00 r4')
+echo "runs: $N"
+echo "i2ctransfer -V, host:                            ${host_v} us per run"
+echo "i2ctransfer -V, on the board (shim loaded):      ${board_v} us per run"
+echo "i2ctransfer -y 1 w1@0x50 0x00 r4, on the board:  ${board_rd} us per run"
+echo "added by the emulation:                          $((board_rd - host_v)) us per run"
