@@ -96,6 +96,7 @@ struct RootSpec {
     std::string model;      // device-tree model string ("" = no model file)
     std::string boardinfo;  // /proc/boardinfo
     std::string boardver;   // /proc/boardver
+    std::string hardware;   // model whose devices the board has ("" = `model`)
 };
 
 // Makes `root` a board root for `spec`. An existing board root for the same

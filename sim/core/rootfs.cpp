@@ -109,14 +109,15 @@ bool initBoardRoot(const std::string& root, const RootSpec& spec, std::string& e
         err = "the board root path must not contain ',', ':', '\\' or a newline";
         return false;
     }
+    const std::string& hardware = spec.hardware.empty() ? spec.model : spec.hardware;
     if (isBoardRoot(root)) {
         auto model = boardRootModel(root);
         if (!model) {
             err = root + ": cannot read the board state";
             return false;
         }
-        if (*model != spec.model) {
-            err = root + " is a board root for \"" + *model + "\", not \"" + spec.model +
+        if (*model != hardware) {
+            err = root + " is a board root for \"" + *model + "\", not \"" + hardware +
                   "\"; use another --root or remove it";
             return false;
         }
@@ -136,14 +137,14 @@ bool initBoardRoot(const std::string& root, const RootSpec& spec, std::string& e
         ok = writeFile(root + "/proc/device-tree/model", spec.model);
     ok = ok && writeFile(root + "/proc/boardinfo", spec.boardinfo) &&
          writeFile(root + "/proc/boardver", spec.boardver);
-    for (int bus : busesOnBoard(spec.model)) {
+    for (int bus : busesOnBoard(hardware)) {
         char text[64];
         std::snprintf(text, sizeof text, "emulated i2c bus %d\n", bus);
         ok = ok && writeFile(root + "/dev/i2c-" + std::to_string(bus), text, 0666) &&
              writeFile(root + "/dev/i2c/" + std::to_string(bus), text, 0666);
     }
     ok = ok && writeFile(root + "/dev/watchdog", "emulated watchdog\n", 0666);
-    ok = ok && withBoardState(root, [&](StateStore& s) { s.set(kBoardModelKey, spec.model); });
+    ok = ok && withBoardState(root, [&](StateStore& s) { s.set(kBoardModelKey, hardware); });
     ::chmod(stateFile(root).c_str(), 0666);
     ::chmod(lockFile(root).c_str(), 0666);
     refreshHidden(root);

@@ -161,6 +161,8 @@ bool rootSpec(const char* cmd, const Args& a, RootSpec& spec, int& rc)
     spec.model = a.haveModelString ? a.modelString : std::string(p->model);
     spec.boardinfo = p ? std::string(p->boardinfo) : "Vornel board\n";
     spec.boardver = p ? std::string(p->boardver) : "A1\n";
+    // the devices follow the preset; a model string alone brings its own
+    spec.hardware = p ? std::string(p->model) : spec.model;
     return true;
 }
 

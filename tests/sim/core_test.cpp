@@ -41,7 +41,7 @@ TEST(State, ConcurrentReadModifyWriteUnderTheLock)
 {
     TempRoot r;
     std::string err;
-    ASSERT_TRUE(initBoardRoot(r.path, {"VORN RG640C", "RG640C\n", "B1\n"}, err)) << err;
+    ASSERT_TRUE(initBoardRoot(r.path, {"VORN RG640C", "RG640C\n", "B1\n", ""}, err)) << err;
     constexpr int kProcs = 4, kEach = 200;
     std::vector<pid_t> kids;
     for (int p = 0; p < kProcs; ++p) {

@@ -101,6 +101,7 @@ TEST_F(Launcher, PresetsAndModelStrings)
         {{"--board", "wren-l"}, "VORN Wren Panel (L)", false},
         {{"--board", "none"}, "-", false},
         {{"--model-string", "vorn rv820b\n"}, "vorn rv820b\n", false},
+        {{"--board", "rg640c", "--model-string", "VORN RG640C "}, "VORN RG640C ", true},  // devices follow --board
     };
     for (const auto& c : cases) {
         std::vector<std::string> args{"run"};
