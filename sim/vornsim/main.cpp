@@ -43,22 +43,26 @@ const char* kMainHelp =
     "vornsim COMMAND --help describes each command.\n";
 
 const char* kInitHelp =
-    "Usage: vornsim init --board MODEL [--model-string TEXT] --root DIR\n"
+    "Usage: vornsim init --board MODEL [--model-string TEXT] [--set KEY=VALUE]... --root DIR\n"
     "Creates the board root DIR for MODEL (see `vornsim boards`). DIR must be missing or an\n"
     "empty folder. On a board root of the same model init changes nothing: files you edited\n"
     "or removed stay so. A board root of another model is refused.\n"
     "  --board MODEL        short name, exact model string, or none (no device-tree model)\n"
     "  --model-string TEXT  device-tree model text to use instead of the preset's\n"
-    "  --root DIR           the board root\n";
+    "  --root DIR           the board root\n"
+    "  --set KEY=VALUE      set a board state value or fault knob (repeatable)\n";
 
 const char* kRunHelp =
-    "Usage: vornsim run [--board MODEL] [--model-string TEXT] [--root DIR] [--wait] -- COMMAND [ARG...]\n"
+    "Usage: vornsim run [--board MODEL] [--model-string TEXT] [--root DIR] [--set KEY=VALUE]... [--wait]\n"
+    "                   -- COMMAND [ARG...]\n"
     "Runs COMMAND on the board and exits with its exit status (128+N when killed by signal N,\n"
     "125 when the board could not be set up). Standard input, output and error pass through.\n"
     "  --board MODEL        board preset; needed when DIR is not a board root yet\n"
     "  --model-string TEXT  device-tree model text instead of the preset's\n"
     "  --root DIR           board root (created when missing); without it a temporary root is\n"
     "                       used and removed afterwards\n"
+    "  --set KEY=VALUE      set a board state value or fault knob first (repeatable;\n"
+    "                       for example --set expander.inputs=0x05)\n"
     "  --wait               wait while another `vornsim run` uses DIR instead of failing\n"
     "Needs root, or unprivileged user namespaces.\n";
 
@@ -83,6 +87,7 @@ int usageError(const char* cmd, const std::string& msg)
 struct Args {
     std::string board, modelString, root;
     bool haveModelString = false, wait = false, help = false;
+    std::vector<std::pair<std::string, std::string>> sets;  // --set KEY=VALUE
     std::vector<std::string> rest;  // positional words
     std::vector<std::string> command;
 };
@@ -112,6 +117,16 @@ bool parse(int argc, char** argv, int first, Args& a, std::string& err, bool all
         } else if (w == "--root") {
             if (!value(a.root))
                 return false;
+        } else if (w == "--set") {
+            std::string kv;
+            if (!value(kv))
+                return false;
+            auto eq = kv.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                err = "--set takes KEY=VALUE, not \"" + kv + "\"";
+                return false;
+            }
+            a.sets.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
         } else if (w == "--wait" && allowCommand) {
             a.wait = true;
         } else if (w == "--" && allowCommand) {
@@ -209,6 +224,36 @@ int removeEntry(const char* path, const struct stat*, int type, struct FTW*)
     return 0;
 }
 
+bool isInteger(const std::string& v);
+
+// Checks KEY=VALUE pairs against the registered knobs; prints the error.
+bool checkSets(const char* cmd, const std::vector<std::pair<std::string, std::string>>& sets, int& rc)
+{
+    for (const auto& [key, value] : sets) {
+        auto knob = findKnob(key);
+        if (!knob) {
+            rc = usageError(cmd, "unknown key \"" + key + "\"");
+            return false;
+        }
+        if (isInteger(knob->defaultValue) && !isInteger(value)) {
+            rc = usageError(cmd, key + " takes a number, not \"" + value + "\"");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool applySets(const std::string& root, const std::vector<std::pair<std::string, std::string>>& sets)
+{
+    if (sets.empty())
+        return true;
+    return withBoardState(root, [&](StateStore& s) {
+        settleBoard(s);
+        for (const auto& [key, value] : sets)
+            s.set(key, value);
+    });
+}
+
 int cmdInit(int argc, char** argv)
 {
     Args a;
@@ -225,10 +270,14 @@ int cmdInit(int argc, char** argv)
         return usageError("init", "unexpected word " + a.rest[0]);
     RootSpec spec;
     int rc = 0;
-    if (!rootSpec("init", a, spec, rc))
+    if (!rootSpec("init", a, spec, rc) || !checkSets("init", a.sets, rc))
         return rc;
     if (!initBoardRoot(absolute(a.root), spec, err)) {
         std::fprintf(stderr, "vornsim init: %s\n", err.c_str());
+        return 1;
+    }
+    if (!applySets(absolute(a.root), a.sets)) {
+        std::fprintf(stderr, "vornsim init: cannot write the board state\n");
         return 1;
     }
     installTools(absolute(a.root));
@@ -249,6 +298,8 @@ int cmdRun(int argc, char** argv)
         return usageError("run", "unexpected word " + a.rest[0] + " (put the command after --)");
     if (a.command.empty())
         return usageError("run", "no command given after --");
+    if (int rc = 0; !checkSets("run", a.sets, rc))
+        return rc;
 
     bool temporary = a.root.empty();
     std::string root = absolute(a.root);
@@ -289,6 +340,10 @@ int cmdRun(int argc, char** argv)
     }
 
     installTools(root);
+    if (!applySets(root, a.sets)) {
+        std::fprintf(stderr, "vornsim run: cannot write the board state of %s\n", root.c_str());
+        return 125;
+    }
 
     LaunchOptions opt{root, shimPath(), a.command};
     if (opt.shim.empty())

@@ -171,6 +171,11 @@ TEST_F(Launcher, GetSetReset)
     EXPECT_EQ(vornsim({"reset", "--root", root}).status, 0);
     EXPECT_EQ(vornsim({"get", "--root", root, "wdt.round"}).out, "1\n");
     EXPECT_EQ(vornsim({"get", "--root", root, "board.model"}).out, "VORN RG640C\n");
+    // knobs set by the launcher for one run
+    auto r = vornsim({"run", "--root", root, "--set", "expander.inputs=0x05", "--set", "expander.direction=0x0f", "--",
+                      "i2ctransfer", "-y", "2", "w1@0x20", "0x09", "r1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "0x05\n");
     // the state file is plain text
     EXPECT_NE(readFile(root + "/state/board.state").find("board.model=VORN RG640C\n"), std::string::npos);
 }
@@ -191,6 +196,8 @@ TEST_F(Launcher, ClearErrors)
         {{"get", "--root", "/tmp", "wdt.round"}, 1, "is not a board root"},
         {{"run", "--root", "/usr", "--board", "rg640c", "--", "true"}, 125, "not an empty folder or a board root"},
         {{"run", "--board", "rg640c"}, 2, "no command given"},
+        {{"run", "--board", "rg640c", "--set", "no.such.key=1", "--", "true"}, 2, "unknown key \"no.such.key\""},
+        {{"init", "--board", "rg640c", "--set", "expander.inputs", "--root", "/tmp/x"}, 2, "--set takes KEY=VALUE"},
         {{"frobnicate"}, 2, "unknown command"},
     };
     for (const auto& c : cases) {
