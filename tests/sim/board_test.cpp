@@ -414,9 +414,22 @@ TEST_F(Board, WatchdogSupportInfo)
     EXPECT_TRUE(info.options & WDIOF_MAGICCLOSE);
     EXPECT_TRUE(info.options & WDIOF_SETTIMEOUT);
     EXPECT_TRUE(info.options & WDIOF_PRETIMEOUT);
+    int value = -1;
+    ASSERT_EQ(::ioctl(fd, WDIOC_GETBOOTSTATUS, &value), 0);
+    EXPECT_EQ(value, 0);
+    ASSERT_EQ(::ioctl(fd, WDIOC_GETTIMELEFT, &value), 0);
+    EXPECT_TRUE(value == 59 || value == 60) << value;  // default timeout, just pinged
     int opt = WDIOS_DISABLECARD;
     ASSERT_EQ(::ioctl(fd, WDIOC_SETOPTIONS, &opt), 0);
     EXPECT_EQ(simGet("wdt.armed"), "0");
+    ASSERT_EQ(::ioctl(fd, WDIOC_GETTIMELEFT, &value), 0);
+    EXPECT_EQ(value, 0);
+    opt = WDIOS_ENABLECARD;
+    ASSERT_EQ(::ioctl(fd, WDIOC_SETOPTIONS, &opt), 0);
+    EXPECT_EQ(simGet("wdt.armed"), "1");
+    simSet("board.resets", "1");
+    ASSERT_EQ(::ioctl(fd, WDIOC_GETBOOTSTATUS, &value), 0);
+    EXPECT_EQ(value, WDIOF_CARDRESET);
     errno = 0;
     EXPECT_EQ(::ioctl(fd, _IOR('W', 99, int), &opt), -1);
     EXPECT_EQ(errno, ENOTTY);

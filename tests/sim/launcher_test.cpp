@@ -59,7 +59,9 @@ TEST_F(Launcher, NothingOutsideTheBoardRootChanges)
     for (const auto& d : dirs)
         script += "echo " + d + " > " + d + "/" + tag + " && ";
     script += "rm -f /etc/hostname.vornsim-none && echo done";
+    const std::string mountsBefore = readFile("/proc/self/mountinfo");
     auto r = onBoard(script);
+    EXPECT_EQ(readFile("/proc/self/mountinfo"), mountsBefore) << "a mount leaked to the host";
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "done\n");
     for (const auto& d : dirs) {
@@ -69,6 +71,10 @@ TEST_F(Launcher, NothingOutsideTheBoardRootChanges)
     // what the board wrote is there for the next command, and only there
     r = onBoard("cat /etc/" + tag + " /var/log/" + tag);
     EXPECT_EQ(r.out, "/etc\n/var/log\n");
+    // a command started in an overlaid folder sees the board's version of it
+    r = run({"sh", "-c", "cd /etc && exec \"$0\" run --root \"$1\" -- sh -c \"pwd; cat ./$2\"", VORNSIM_EXE, root,
+             tag});
+    EXPECT_EQ(r.out, "/etc\n/etc\n") << r.err;
     // the host's own files show through, and devices keep working
     r = onBoard("test -x /usr/sbin/i2ctransfer && test -r /etc/passwd && echo x > /dev/null && head -c 4 /dev/zero | wc -c");
     EXPECT_EQ(r.status, 0) << r.err;
