@@ -92,19 +92,19 @@ namespace vornsim {
 
 // ---- Creating a board root --------------------------------------------------
 
-struct RootSpec {
+struct BoardSetup {
     std::string model;      // device-tree model string ("" = no model file)
     std::string boardinfo;  // /proc/boardinfo
     std::string boardver;   // /proc/boardver
     std::string hardware;   // model whose devices the board has ("" = `model`)
 };
 
-// Makes `root` a board root for `spec`. An existing board root for the same
+// Makes `root` a board root for `setup`. An existing board root for the same
 // model is left as it is (files the user changed or removed stay so); only
 // the hidden helper folders and the /proc links are refreshed. Fails with a
 // message in `err` when `root` is a board root for another model, or an
 // existing folder that is neither empty nor a board root.
-bool initBoardRoot(const std::string& root, const RootSpec& spec, std::string& err);
+bool initBoardRoot(const std::string& root, const BoardSetup& setup, std::string& err);
 
 // The model the board root was made for (from its state), or nullopt.
 std::optional<std::string> boardRootModel(const std::string& root);

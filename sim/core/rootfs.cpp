@@ -99,7 +99,7 @@ std::optional<std::string> boardRootModel(const std::string& root)
     return model;
 }
 
-bool initBoardRoot(const std::string& root, const RootSpec& spec, std::string& err)
+bool initBoardRoot(const std::string& root, const BoardSetup& setup, std::string& err)
 {
     if (root.empty() || root[0] != '/') {
         err = "the board root must be an absolute path";
@@ -109,7 +109,7 @@ bool initBoardRoot(const std::string& root, const RootSpec& spec, std::string& e
         err = "the board root path must not contain ',', ':', '\\' or a newline";
         return false;
     }
-    const std::string& hardware = spec.hardware.empty() ? spec.model : spec.hardware;
+    const std::string& hardware = setup.hardware.empty() ? setup.model : setup.hardware;
     if (isBoardRoot(root)) {
         auto model = boardRootModel(root);
         if (!model) {
@@ -133,10 +133,10 @@ bool initBoardRoot(const std::string& root, const RootSpec& spec, std::string& e
               mkdirs(root + "/usr/share") && mkdirs(root + "/etc") && mkdirs(root + "/usr/sbin") &&
               mkdirs(root + "/dev/i2c") && mkdirs(root + "/state", 0777);
     ::chmod((root + "/state").c_str(), 0777);  // shared by every user on the board
-    if (ok && !spec.model.empty())
-        ok = writeFile(root + "/proc/device-tree/model", spec.model);
-    ok = ok && writeFile(root + "/proc/boardinfo", spec.boardinfo) &&
-         writeFile(root + "/proc/boardver", spec.boardver);
+    if (ok && !setup.model.empty())
+        ok = writeFile(root + "/proc/device-tree/model", setup.model);
+    ok = ok && writeFile(root + "/proc/boardinfo", setup.boardinfo) &&
+         writeFile(root + "/proc/boardver", setup.boardver);
     for (int bus : busesOnBoard(hardware)) {
         char text[64];
         std::snprintf(text, sizeof text, "emulated i2c bus %d\n", bus);

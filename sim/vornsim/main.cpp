@@ -161,8 +161,8 @@ std::string boardList()
     return s;
 }
 
-// The spec of a new board root from --board / --model-string.
-bool rootSpec(const char* cmd, const Args& a, RootSpec& spec, int& rc)
+// The setup of a new board root from --board / --model-string.
+bool boardSetup(const char* cmd, const Args& a, BoardSetup& setup, int& rc)
 {
     const BoardPreset* p = a.board.empty() ? nullptr : findPreset(a.board);
     if (!a.board.empty() && !p) {
@@ -173,11 +173,11 @@ bool rootSpec(const char* cmd, const Args& a, RootSpec& spec, int& rc)
         rc = usageError(cmd, "--board MODEL is needed to create a board root");
         return false;
     }
-    spec.model = a.haveModelString ? a.modelString : std::string(p->model);
-    spec.boardinfo = p ? std::string(p->boardinfo) : "Vornel board\n";
-    spec.boardver = p ? std::string(p->boardver) : "A1\n";
+    setup.model = a.haveModelString ? a.modelString : std::string(p->model);
+    setup.boardinfo = p ? std::string(p->boardinfo) : "Vornel board\n";
+    setup.boardver = p ? std::string(p->boardver) : "A1\n";
     // the devices follow the preset; a model string alone brings its own
-    spec.hardware = p ? std::string(p->model) : spec.model;
+    setup.hardware = p ? std::string(p->model) : setup.model;
     return true;
 }
 
@@ -268,11 +268,11 @@ int cmdInit(int argc, char** argv)
         return usageError("init", "--root DIR is needed");
     if (!a.rest.empty())
         return usageError("init", "unexpected word " + a.rest[0]);
-    RootSpec spec;
+    BoardSetup setup;
     int rc = 0;
-    if (!rootSpec("init", a, spec, rc) || !checkSets("init", a.sets, rc))
+    if (!boardSetup("init", a, setup, rc) || !checkSets("init", a.sets, rc))
         return rc;
-    if (!initBoardRoot(absolute(a.root), spec, err)) {
+    if (!initBoardRoot(absolute(a.root), setup, err)) {
         std::fprintf(stderr, "vornsim init: %s\n", err.c_str());
         return 1;
     }
@@ -311,18 +311,18 @@ int cmdRun(int argc, char** argv)
         }
         root = tmpl;
     }
-    RootSpec spec;
+    BoardSetup setup;
     if (isBoardRoot(root) && a.board.empty() && !a.haveModelString) {
-        spec.model = boardRootModel(root).value_or("");
+        setup.model = boardRootModel(root).value_or("");
     } else {
         int rc = 0;
-        if (!rootSpec("run", a, spec, rc)) {
+        if (!boardSetup("run", a, setup, rc)) {
             if (temporary)
                 ::rmdir(root.c_str());
             return rc;
         }
     }
-    if (!initBoardRoot(root, spec, err)) {
+    if (!initBoardRoot(root, setup, err)) {
         std::fprintf(stderr, "vornsim run: %s\n", err.c_str());
         if (temporary)
             nftw(root.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
