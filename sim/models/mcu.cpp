@@ -96,11 +96,11 @@ private:
 // "NETFN:CMD:CC" with "*" for any netfn or command.
 bool forcedCc(const StateStore& s, uint8_t netfn, uint8_t cmd, uint8_t* cc)
 {
-    const std::string spec = text(s, kFaultCc);
-    if (spec.empty())
+    const std::string rule = text(s, kFaultCc);
+    if (rule.empty())
         return false;
-    size_t a = spec.find(':');
-    size_t b = a == std::string::npos ? a : spec.find(':', a + 1);
+    size_t a = rule.find(':');
+    size_t b = a == std::string::npos ? a : rule.find(':', a + 1);
     if (b == std::string::npos)
         return false;
     auto field = [](const std::string& f, int want) {
@@ -110,9 +110,9 @@ bool forcedCc(const StateStore& s, uint8_t netfn, uint8_t cmd, uint8_t* cc)
         long v = std::strtol(f.c_str(), &end, 0);
         return end && *end == '\0' && !f.empty() && v == want;
     };
-    if (!field(spec.substr(0, a), netfn) || !field(spec.substr(a + 1, b - a - 1), cmd))
+    if (!field(rule.substr(0, a), netfn) || !field(rule.substr(a + 1, b - a - 1), cmd))
         return false;
-    const std::string c = spec.substr(b + 1);
+    const std::string c = rule.substr(b + 1);
     char* end = nullptr;
     long v = std::strtol(c.c_str(), &end, 0);
     if (c.empty() || !end || *end != '\0' || v < 0 || v > 0xFF)
