@@ -13,6 +13,9 @@ struct ReportCase {
     std::string out;
 };
 
+// Test listings show the case's name, not its bytes.
+[[maybe_unused]] void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+
 class CellctlReports : public CellToolTest, public ::testing::WithParamInterface<ReportCase> {};
 
 TEST_P(CellctlReports, PrintsTheLabelledLinesOfTheState)
@@ -212,6 +215,13 @@ struct BadCase {
     std::vector<std::string> args;
     int status;
 };
+
+[[maybe_unused]] void PrintTo(const BadCase& c, std::ostream* os)
+{
+    for (const auto& a : c.args)
+        *os << a << ' ';
+    *os << "-> " << c.status;
+}
 
 class CellctlRejects : public CellToolTest, public ::testing::WithParamInterface<BadCase> {};
 

@@ -16,6 +16,8 @@ struct FaultCase {
     std::function<void(const ToolRun&)> check;
 };
 
+[[maybe_unused]] void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class ToolFaults : public CellToolTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(ToolFaults, ShapeTheAnswer)
