@@ -367,7 +367,7 @@ void printHelp(void)
     };
     for (const char *topic : kTopicsListed)
         printf("Usage: vornapiapp -h %s\n", topic);
-    puts("\nThe log files will be in /var/log/vornapi.log and /var/log/vornapiapp.log ");
+    puts("\nThe log files will be in /var/log/vornapi.log and /var/log/vornapiapp.log \n");
 }
 
 void printCmdHelp(const char *topic)

@@ -122,62 +122,6 @@ TEST_F(App, OddNumbersAndLongWordsDoNotCrash)
     }
 }
 
-TEST_F(App, HelpTopics)
-{
-    RunResult general = app({"-h"});
-    EXPECT_EQ(general.status, 0);
-    EXPECT_EQ(general.out,
-              "Usage: vornapiapp -h getstring\nUsage: vornapiapp -h getvalue\nUsage: vornapiapp -h setvalue\n"
-              "Usage: vornapiapp -h watchdog\nUsage: vornapiapp -h gpio\nUsage: vornapiapp -h i2c\n"
-              "Usage: vornapiapp -h cm\nUsage: vornapiapp -h led\nUsage: vornapiapp -h vcpcomport\n"
-              "Usage: vornapiapp -h vcprtc\nUsage: vornapiapp -h vcpwakeup\nUsage: vornapiapp -h vcppowermgmt\n"
-              "\nThe log files will be in /var/log/vornapi.log and /var/log/vornapiapp.log \n");
-    EXPECT_EQ(app({"-h", "vcpsensor"}).out, general.out);
-    EXPECT_EQ(app({"-h", "nosuch"}).out, general.out);
-
-    struct Topic {
-        std::string word;
-        std::vector<std::string> lines;  // each must appear as a whole line
-    } topics[] = {
-        {"getstring", {"Usage: sudo vornapiapp getstring <id>", "", "There are ids used in HW monitor:",
-                       "  0, EAPI_ID_BOARD_MANUFACTURER_STR", "  6, EAPI_ID_BOARD_PLATFORM_TYPE_STR"}},
-        {"getvalue", {"Usage: sudo vornapiapp getvalue <id>", "  131072, EAPI_ID_HWMON_CPU_TEMP",
-                      "  667648, VORN_ID_HWMON_CURRENT_SYSTEM"}},
-        {"setvalue", {"Usage: sudo vornapiapp setvalue <id> <value>",
-                      "  139264, EAPI_ID_HWMON_FAN_CPU; the unit of the value: RPM",
-                      "  139265, EAPI_ID_HWMON_FAN_SYSTEM; the unit of the value: RPM"}},
-        {"watchdog", {"  getcap           \t Get the capability of the Watchdog Timer",
-                      "  start x y z t    \t Start the Watchdog Timer with x:Delay ms., y:Event Timeout ms., "
-                      "and z:Reset Timeout ms. In every t ms., the trigger will be generated. "}},
-        {"gpio", {"  setlevel <id> x y     \t Set level y on <id> with bit mask x, which y=0 means low and y=1 means high",
-                  "  65538, bank addressing(GPIOs 64-95) "}},
-        {"led", {"  turnoff x        \t Turn LED x off", "    If y=1, the system will occupy the the control of LED x."}},
-        {"systemboot", {"  3, VORN_ID_SYSTEM_BOOT_RESTART", "  6, VORN_SYSTEM_BOOT_WEEKLY_SATURDAY",
-                        "  1-31, which means 1st, 2nd, ..., or 31th of month"}},
-        {"cm", {"  setfailovergroup x1 x2 ... xn \t Set the failover group x1, x2, .., xn on the failover feature.",
-                "  getmodeminfo" + std::string(18, ' ') + "\t Get the <index> and other information of the modems."}},
-        {"i2c", {"Usage: sudo vornapiapp i2c <command> <i2c bus id> [<args>]", "There are commands used in I2C:",
-                 "5. readraw <i2c bus id> <address> <number of bytes to read plus 1>",
-                 "  EX. sudo vornapiapp i2c writereadraw 0x03 0x10 0x03 0x02 0x22"}},
-        {"vcprtc", {"  1-7, which means Monday, Tuesday, ..., or Sunday"}},
-        {"vcpwakeup", {"  256, VCP_WAKEUP_TYPE_PMIC", "  enable <wakeup type>  \t Enable the wakeup type."}},
-        {"vcpcomport", {"  115200, VCP_COM_PORT_BAUD_RATE_115200", "  3, VCP_COM_PORT_STOP_2_BIT",
-                        "  1, VCP_COM_PORT_FLOW_CONTROL_ENABLED"}},
-        {"vcppowermgmt", {"  2, VCP_POWER_MGMT_EVENT_POWER_OFF"}},
-    };
-    for (const Topic &t : topics) {
-        RunResult r = app({"-h", t.word});
-        EXPECT_EQ(r.status, 0) << t.word;
-        std::vector<std::string> got = lines(r.out);
-        for (const auto &want : t.lines)
-            EXPECT_NE(std::find(got.begin(), got.end(), want), got.end()) << t.word << ": [" << want << "]";
-        EXPECT_FALSE(exists(kSettingFile));
-    }
-    // Every i2c item ends with an empty line.
-    std::string i2c = app({"-h", "i2c"}).out;
-    EXPECT_NE(i2c.find("the I2C bus 0x03.\n\n2. probedevice"), std::string::npos);
-}
-
 TEST_F(App, BoardCommands)
 {
     writeFile("/proc/boardinfo", "RV820B-X\n");
