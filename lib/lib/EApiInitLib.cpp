@@ -46,10 +46,10 @@ uint32_t EApiInitLib(void)
              0u, 0u);
     if (!vorn::fileReadable(kModelFile))
         return 0;
-    if (!vorn::readFirstLine("cat /proc/device-tree/model", ModelName, sizeof ModelName)) {
+    // A pipe that cannot be started leaves ModelName empty; the model line
+    // is written all the same.
+    if (!vorn::readFirstLine("cat /proc/device-tree/model", ModelName, sizeof ModelName))
         DebugMsg("ERROR on fModel:NULL\n");
-        return 0;
-    }
     DebugMsg("ModelName: %s\n", ModelName);
     return 0;
 }

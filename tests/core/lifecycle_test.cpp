@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <regex>
 
@@ -94,6 +97,33 @@ TEST_F(Lifecycle, NoDeviceTreeModelNoModelLine)
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5), kBanner);
     for (const auto &line : log)
         EXPECT_EQ(line.find("ModelName"), std::string::npos) << line;
+}
+
+TEST_F(Lifecycle, ModelPipeThatCannotStartStillWritesTheModelLine)
+{
+    setModel("VORN RV820B");
+    enableLibraryLog();
+    // In a child with room for the log stream and the model-file test but
+    // not for a pipe: the model cannot be read through the shell.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close_range(3, ~0U, 0);
+        struct rlimit lim = {5, 5};
+        setrlimit(RLIMIT_NOFILE, &lim);
+        EApiLibInitialize();
+        EApiLibUnInitialize();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    std::vector<std::string> log = libLogLines();
+    std::vector<std::string> expect = kBanner;
+    expect.push_back("ERROR on fModel:NULL");
+    expect.push_back("ModelName: ");
+    ASSERT_GE(log.size(), expect.size());
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + expect.size()), expect);
 }
 
 TEST_F(Lifecycle, NoSettingFileNoLog)
