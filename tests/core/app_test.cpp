@@ -1,6 +1,7 @@
 // vornapiapp: validation, help, board commands, exit status and log files.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -175,6 +176,21 @@ TEST_F(App, ToolLogOfACommand)
     EXPECT_EQ(st.st_mode & 0777, 0666u);
     // The library log was written while the command ran.
     EXPECT_NE(readFile(kLibLog).find("Unsupported Value ID"), std::string::npos);
+}
+
+TEST_F(App, ToolLogThatCannotBeOpenedDoesNotStopTheCommand)
+{
+    ASSERT_EQ(mount("/var/log", "/var/log", nullptr, MS_BIND, nullptr), 0);
+    ASSERT_EQ(mount(nullptr, "/var/log", nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    RunResult r = app({"getvalue", "0"});
+    umount("/var/log");
+    EXPECT_EQ(r.status, 0);
+    const std::string message = "Cannot create log file in /var/log/vornapiapp.log; errno:30\n";
+    const std::string result = "Spec. Version: 1.0.0\n";
+    ASSERT_GT(r.out.size(), result.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - result.size()), result);
+    EXPECT_TRUE(prefixedLine(r.out.substr(0, r.out.size() - result.size()), message)) << r.out;
+    EXPECT_FALSE(exists(kAppLog));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ namespace vorn {
 EApiStatus_t emulMap(const char *src, const char *func, unsigned line, uint32_t status,
                      std::initializer_list<EApiStatus_t> passThrough, const char *text = "");
 
-// Length of s, or 0 for a NULL pointer (traces print 0 for absent values).
+// The value behind p, or 0 for a NULL pointer (traces print 0 for absent values).
 inline uint32_t derefOr0(const uint32_t *p) { return p ? *p : 0; }
 
 }  // namespace vorn
