@@ -50,7 +50,7 @@ EApiStatus_t EApiGPIOGetLevelEmul(EApiId_t Id, uint32_t BitMask, uint32_t *pLeve
     LOGFILE("eApiGPIOGetLevelEmul() Id:%d, BitMask:0x%02x\n", Id, BitMask);
     VornGpioStatus_t ret = VornGpioGetLevel(Id, BitMask, pLevel);
     LOGFILE("eApiGPIOGetLevelEmul() ret:0x%02x with Id:%d, BitMask:0x%02x, *pLevel:%d \n", ret, Id,
-            BitMask, *pLevel);
+            BitMask, vorn::derefOr0(pLevel));
     return GPIO_MAP("EApiGPIOGetLevel", ret, kBitmask, kUnsupported);
 }
 
@@ -67,7 +67,7 @@ EApiStatus_t EApiGPIOGetDirectionEmul(EApiId_t Id, uint32_t BitMask, uint32_t *p
     LOGFILE("eApiGPIOGetDirectionEmul() Id:%d, BitMask:0x%02x\n", Id, BitMask);
     VornGpioStatus_t ret = VornGpioGetDirection(Id, BitMask, pDirection);
     LOGFILE("eApiGPIOGetDirectionEmul() ret:0x%02x with Id:%d, BitMask:0x%02x, *pDirection:%d \n", ret,
-            Id, BitMask, *pDirection);
+            Id, BitMask, vorn::derefOr0(pDirection));
     return GPIO_MAP("EApiGPIOGetDirection", ret, kBitmask, kUnsupported);
 }
 
@@ -85,7 +85,7 @@ EApiStatus_t EApiGPIOGetDirectionCapsEmul(EApiId_t Id, uint32_t *pInputs, uint32
     LOGFILE("eApiGPIOGetDirectionCapsEmul() Id:%d \n", Id);
     VornGpioStatus_t ret = VornGpioGetDirectionCaps(Id, pInputs, pOutputs);
     LOGFILE("eApiGPIOGetDirectionCapsEmul() ret:0x%02x with Id:%d, *pInputs:0x%02x, *pOutputs:0x%02x \n",
-            ret, Id, *pInputs, *pOutputs);
+            ret, Id, vorn::derefOr0(pInputs), vorn::derefOr0(pOutputs));
     return GPIO_MAP("EApiGPIOGetDirectionCaps", ret, kUnsupported);
 }
 

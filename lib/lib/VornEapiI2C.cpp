@@ -55,7 +55,7 @@ VornI2CStatus_t VornI2CWriteReadRaw(EApiId_t Id, uint8_t Addr, void *pWBuffer, u
     }
     if (OutputStream != NULL)
         for (uint32_t i = 0; i < WriteBCnt; ++i)
-            LOGFILE("pWBuffer[%d]:0x%02x\n", i, wbuf[i]);
+            LOGFILE("pWBuffer[%d]:0x%02x\n", i, wbuf != NULL ? wbuf[i] : 0);
 
     vorn::Fd fd(openBus(Id));
     if (!fd.valid()) {
