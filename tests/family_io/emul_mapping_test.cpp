@@ -226,3 +226,49 @@ TEST_F(IoEmul, WatchdogCapabilityAndStartRules)
 }
 
 }  // namespace
+
+namespace {
+
+// The start decides on the capability it reads at that moment; the copies
+// kept from earlier reads decide nothing, and the start refreshes them.
+TEST_F(IoEmul, WatchdogStartChecksTheCapabilityItReads)
+{
+    struct Case {
+        uint32_t maxDelay, maxEvent, maxReset;  // what the board reports now
+        uint32_t delay, event, reset;
+        EApiStatus_t want;
+        const char *report;
+    };
+    const Case cases[] = {
+        {0, 127000, 127000, 1, 0, 1000, EAPI_STATUS_INVALID_PARAMETER, "(Delay>pMaxDelay)"},
+        {10, 2000, 127000, 10, 2001, 5000, EAPI_STATUS_INVALID_PARAMETER, "(EventTimeout>pMaxEventTimeout)"},
+        {10, 2000, 3000, 10, 2000, 3001, EAPI_STATUS_INVALID_PARAMETER, "(ResetTimeout>pMaxResetTimeout)"},
+        {10, 2000, 3000, 10, 2000, 3000, EAPI_STATUS_SUCCESS, ""},
+    };
+    for (const Case &c : cases) {
+        // copies that would let everything pass
+        WDTMaxDelay = WDTMaxEventTimeout = WDTMaxResetTimeout = 600000;
+        gMaxDelay = c.maxDelay;
+        gMaxEvent = c.maxEvent;
+        gMaxReset = c.maxReset;
+        gStarts = 0;
+        EXPECT_EQ(EApiWDogStartEmul(c.delay, c.event, c.reset), c.want) << c.report;
+        EXPECT_EQ(gStarts, c.want == EAPI_STATUS_SUCCESS ? 1 : 0) << c.report;
+        EXPECT_EQ(WDTMaxDelay, c.maxDelay);
+        EXPECT_EQ(WDTMaxEventTimeout, c.maxEvent);
+        EXPECT_EQ(WDTMaxResetTimeout, c.maxReset);
+        std::string log = take();
+        char capTrace[160];
+        std::snprintf(capTrace, sizeof capTrace,
+                      "eApiWDogStartEmul() get cap. ret:0x00, pMaxDelay:%u, pMaxEventTimeout:%u, "
+                      "pMaxResetTimeout:%u\n",
+                      c.maxDelay, c.maxEvent, c.maxReset);
+        EXPECT_TRUE(has(log, capTrace)) << log;
+        if (c.want != EAPI_STATUS_SUCCESS)
+            EXPECT_TRUE(has(log, std::string("| INVALID_PARAMETER         | ") + c.report + "\n")) << log;
+        else
+            EXPECT_FALSE(hasReport(log, 'E')) << log;
+    }
+}
+
+}  // namespace
