@@ -251,6 +251,16 @@ TEST_F(Watchdog, ServiceStartIsUnsupportedAndNothingRunsBeforeInitialisation)
 {
     EXPECT_EQ(VornWDogStartWdtService(0, 0), EAPI_STATUS_UNSUPPORTED);
     EXPECT_EQ(VornWDogStartWdtService(99, 999999), EAPI_STATUS_UNSUPPORTED);
+    // Only the trace: no lower layer runs and the fixed answer is not reported.
+    auto log = this->log();
+    EXPECT_TRUE(inOrder(log, {"vornWDogStartWdtService() Delay:0, ResetTimeout:0",
+                              "vornWDogStartWdtService() Delay:99, ResetTimeout:999999", "eApiLibUnInitialize() "}));
+    for (const auto& line : log) {
+        EXPECT_EQ(line.find("VornWDogStartWdtService "), std::string::npos) << line;
+        EXPECT_EQ(line.find("eApiWDogStartWdtServiceEmul"), std::string::npos) << line;
+        EXPECT_EQ(line.find("vornWDogStartWatchDogService"), std::string::npos) << line;
+    }
+    ASSERT_EQ(EApiLibInitialize(), EAPI_STATUS_SUCCESS);
     EApiLibUnInitialize();
     EXPECT_EQ(VornWDogStartWdtService(0, 0), EAPI_STATUS_NOT_INITIALIZED);
     EXPECT_EQ(EApiWDogGetCap(nullptr, nullptr, nullptr), EAPI_STATUS_NOT_INITIALIZED);
