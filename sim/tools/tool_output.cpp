@@ -20,12 +20,12 @@ std::optional<int> toInt(std::string_view text)
 
 }  // namespace
 
-void parseFaults(std::string_view spec, Faults& f)
+void parseFaults(std::string_view items, Faults& f)
 {
-    while (!spec.empty()) {
-        size_t semi = spec.find(';');
-        std::string_view item = spec.substr(0, semi);
-        spec = semi == std::string_view::npos ? std::string_view{} : spec.substr(semi + 1);
+    while (!items.empty()) {
+        size_t semi = items.find(';');
+        std::string_view item = items.substr(0, semi);
+        items = semi == std::string_view::npos ? std::string_view{} : items.substr(semi + 1);
         if (item.empty())
             continue;
         size_t eq = item.find('=');

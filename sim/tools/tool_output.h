@@ -42,8 +42,8 @@ struct Faults {
     std::vector<std::string> ignored;   // items not understood
 };
 
-// Adds the items of `spec` to `f`.
-void parseFaults(std::string_view spec, Faults& f);
+// Adds the items of `items` to `f`.
+void parseFaults(std::string_view items, Faults& f);
 
 // The text a command prints, with the faults applied.
 std::string render(const std::vector<Line>& lines, const Faults& f, std::string_view tool);

@@ -10,7 +10,7 @@ namespace {
 struct FaultCase {
     const char* name;
     const char* key;
-    const char* spec;
+    const char* faults;
     std::vector<std::string> cellctlArgs;  // empty: the linkswap args below
     std::vector<std::string> linkswapArgs;
     std::function<void(const ToolRun&)> check;
@@ -23,7 +23,7 @@ class ToolFaults : public CellToolTest, public ::testing::WithParamInterface<Fau
 TEST_P(ToolFaults, ShapeTheAnswer)
 {
     const auto& c = GetParam();
-    state.set(c.key, c.spec);
+    state.set(c.key, c.faults);
     ToolRun r = c.cellctlArgs.empty() ? linkswap(c.linkswapArgs) : cellctl(c.cellctlArgs);
     c.check(r);
 }
@@ -159,16 +159,16 @@ TEST_F(CellToolTest, MixedGroupSeparatorsKeepTheNames)
 
 TEST_F(CellToolTest, CommandMadeToFailChangesNothing)
 {
-    for (const char* spec : {"exit=1", "signal=9"}) {
+    for (const char* faults : {"exit=1", "signal=9"}) {
         state = MemoryStateStore();
-        state.set("cell.fault.set_apn", spec);
-        state.set("linkswap.fault.set_group", spec);
+        state.set("cell.fault.set_apn", faults);
+        state.set("linkswap.fault.set_group", faults);
         auto before = state.entries();
         ToolRun a = cellctl({"set_apn", "other"});
         ToolRun g = linkswap({"set", "group", "eth9"});
         EXPECT_TRUE(a.status != 0 || a.signal != 0);
         EXPECT_TRUE(g.status != 0 || g.signal != 0);
-        EXPECT_EQ(state.entries(), before) << spec;
+        EXPECT_EQ(state.entries(), before) << faults;
     }
     // exit=0 on a failing command makes it look successful but changes nothing.
     state = MemoryStateStore();
