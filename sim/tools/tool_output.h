@@ -42,7 +42,7 @@ struct Faults {
     std::vector<std::string> ignored;   // items not understood
 };
 
-// Adds the items of `items` to `f`.
+// Adds the fault items of a knob value ("exit=1;extra") to `f`.
 void parseFaults(std::string_view items, Faults& f);
 
 // The text a command prints, with the faults applied.
