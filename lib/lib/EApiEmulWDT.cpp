@@ -17,6 +17,57 @@ uint32_t WDTMaxDelay = 600000;
 uint32_t WDTMaxEventTimeout = 600000;
 uint32_t WDTMaxResetTimeout = 600000;
 
+}  // extern "C"
+
+namespace {
+
+// One limit of a start: the asked value, the maximum it is checked against
+// (refreshed from the capability first) and the text of its report.
+struct Limit {
+    uint32_t value;
+    const uint32_t *max;
+    const char *text;
+};
+
+// What both start functions do before they start: refuse a running
+// watchdog, read the capability into the saved maxima and check the limits.
+// `func` is the reporting function, `trace` its trace name. Returns
+// EAPI_STATUS_SUCCESS when the start may go on.
+EApiStatus_t startChecks(const char *func, const char *trace, std::initializer_list<Limit> limits)
+{
+    LOGFILE("%s() going to get status. \n", trace);
+    if (VornWDogGetStatus() == VORN_WATCHDOG_ENABLED) {
+        siFormattedMessage_SC('E', kSrc, func, __LINE__, EAPI_STATUS_RUNNING, "%s\n",
+                              "Watchdog alread runing, need to stop before starting");
+        return EAPI_STATUS_RUNNING;
+    }
+    LOGFILE("%s() get cap. \n", trace);
+    uint32_t pMaxDelay = 0, pMaxEventTimeout = 0, pMaxResetTimeout = 0;
+    VornWdtStatus_t ret = VornWDogGetCap(&pMaxDelay, &pMaxEventTimeout, &pMaxResetTimeout);
+    LOGFILE("%s() get cap. ret:0x%02x, pMaxDelay:%d, pMaxEventTimeout:%d, pMaxResetTimeout:%d\n",
+            trace, ret, pMaxDelay, pMaxEventTimeout, pMaxResetTimeout);
+    if (ret != EAPI_STATUS_SUCCESS) {
+        siFormattedMessage_SC('E', kSrc, func, __LINE__, EAPI_STATUS_ERROR, "%s\n",
+                              "Error to get watchdog capibility");
+        return EAPI_STATUS_ERROR;
+    }
+    WDTMaxDelay = pMaxDelay;
+    WDTMaxEventTimeout = pMaxEventTimeout;
+    WDTMaxResetTimeout = pMaxResetTimeout;
+    for (const Limit &limit : limits) {
+        if (limit.value > *limit.max) {
+            siFormattedMessage_SC('E', kSrc, func, __LINE__, EAPI_STATUS_INVALID_PARAMETER, "%s\n",
+                                  limit.text);
+            return EAPI_STATUS_INVALID_PARAMETER;
+        }
+    }
+    return EAPI_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+extern "C" {
+
 EApiStatus_t EApiWDogGetCapEmul(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout, uint32_t *pMaxResetTimeout)
 {
     LOGFILE("eApiWDogGetCapEmul() \n");
@@ -37,36 +88,12 @@ EApiStatus_t EApiWDogGetCapEmul(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout,
 
 EApiStatus_t EApiWDogStartEmul(uint32_t Delay, uint32_t EventTimeout, uint32_t ResetTimeout)
 {
-    LOGFILE("eApiWDogStartEmul() going to get status. \n");
-    if (VornWDogGetStatus() == VORN_WATCHDOG_ENABLED) {
-        REPORT_E(kSrc, EAPI_STATUS_RUNNING, "Watchdog alread runing, need to stop before starting");
-        return EAPI_STATUS_RUNNING;
-    }
-    LOGFILE("eApiWDogStartEmul() get cap. \n");
-    uint32_t pMaxDelay = 0, pMaxEventTimeout = 0, pMaxResetTimeout = 0;
-    VornWdtStatus_t ret = VornWDogGetCap(&pMaxDelay, &pMaxEventTimeout, &pMaxResetTimeout);
-    LOGFILE("eApiWDogStartEmul() get cap. ret:0x%02x, pMaxDelay:%d, pMaxEventTimeout:%d, "
-            "pMaxResetTimeout:%d\n",
-            ret, pMaxDelay, pMaxEventTimeout, pMaxResetTimeout);
-    if (ret != EAPI_STATUS_SUCCESS) {
-        REPORT_E(kSrc, EAPI_STATUS_ERROR, "Error to get watchdog capibility");
-        return EAPI_STATUS_ERROR;
-    }
-    WDTMaxDelay = pMaxDelay;
-    WDTMaxEventTimeout = pMaxEventTimeout;
-    WDTMaxResetTimeout = pMaxResetTimeout;
-    if (Delay > pMaxDelay) {
-        REPORT_E(kSrc, EAPI_STATUS_INVALID_PARAMETER, "(Delay>pMaxDelay)");
-        return EAPI_STATUS_INVALID_PARAMETER;
-    }
-    if (EventTimeout > pMaxEventTimeout) {
-        REPORT_E(kSrc, EAPI_STATUS_INVALID_PARAMETER, "(EventTimeout>pMaxEventTimeout)");
-        return EAPI_STATUS_INVALID_PARAMETER;
-    }
-    if (ResetTimeout > pMaxResetTimeout) {
-        REPORT_E(kSrc, EAPI_STATUS_INVALID_PARAMETER, "(ResetTimeout>pMaxResetTimeout)");
-        return EAPI_STATUS_INVALID_PARAMETER;
-    }
+    EApiStatus_t ret = startChecks(__func__, "eApiWDogStartEmul",
+                                   {{Delay, &WDTMaxDelay, "(Delay>pMaxDelay)"},
+                                    {EventTimeout, &WDTMaxEventTimeout, "(EventTimeout>pMaxEventTimeout)"},
+                                    {ResetTimeout, &WDTMaxResetTimeout, "(ResetTimeout>pMaxResetTimeout)"}});
+    if (ret != EAPI_STATUS_SUCCESS)
+        return ret;
     LOGFILE("eApiWDogStartEmul() start with Delay:%d, EventTimeout:%d, ResetTimeout:%d\n", Delay,
             EventTimeout, ResetTimeout);
     ret = VornWDogStart(Delay, EventTimeout, ResetTimeout);
@@ -81,32 +108,11 @@ EApiStatus_t EApiWDogStartEmul(uint32_t Delay, uint32_t EventTimeout, uint32_t R
 
 EApiStatus_t EApiWDogStartWdtServiceEmul(uint32_t Delay, uint32_t ResetTimeout)
 {
-    LOGFILE("eApiWDogStartWdtServiceEmul() going to get status. \n");
-    if (VornWDogGetStatus() == VORN_WATCHDOG_ENABLED) {
-        REPORT_E(kSrc, EAPI_STATUS_RUNNING, "Watchdog alread runing, need to stop before starting");
-        return EAPI_STATUS_RUNNING;
-    }
-    LOGFILE("eApiWDogStartWdtServiceEmul() get cap. \n");
-    uint32_t pMaxDelay = 0, pMaxEventTimeout = 0, pMaxResetTimeout = 0;
-    VornWdtStatus_t ret = VornWDogGetCap(&pMaxDelay, &pMaxEventTimeout, &pMaxResetTimeout);
-    LOGFILE("eApiWDogStartWdtServiceEmul() get cap. ret:0x%02x, pMaxDelay:%d, pMaxEventTimeout:%d, "
-            "pMaxResetTimeout:%d\n",
-            ret, pMaxDelay, pMaxEventTimeout, pMaxResetTimeout);
-    if (ret != EAPI_STATUS_SUCCESS) {
-        REPORT_E(kSrc, EAPI_STATUS_ERROR, "Error to get watchdog capibility");
-        return EAPI_STATUS_ERROR;
-    }
-    WDTMaxDelay = pMaxDelay;
-    WDTMaxEventTimeout = pMaxEventTimeout;
-    WDTMaxResetTimeout = pMaxResetTimeout;
-    if (Delay > pMaxDelay) {
-        REPORT_E(kSrc, EAPI_STATUS_INVALID_PARAMETER, "(Delay>pMaxDelay)");
-        return EAPI_STATUS_INVALID_PARAMETER;
-    }
-    if (ResetTimeout > pMaxResetTimeout) {
-        REPORT_E(kSrc, EAPI_STATUS_INVALID_PARAMETER, "(ResetTimeout>pMaxResetTimeout)");
-        return EAPI_STATUS_INVALID_PARAMETER;
-    }
+    EApiStatus_t ret = startChecks(__func__, "eApiWDogStartWdtServiceEmul",
+                                   {{Delay, &WDTMaxDelay, "(Delay>pMaxDelay)"},
+                                    {ResetTimeout, &WDTMaxResetTimeout, "(ResetTimeout>pMaxResetTimeout)"}});
+    if (ret != EAPI_STATUS_SUCCESS)
+        return ret;
     LOGFILE("eApiWDogStartWdtServiceEmul() start with Delay:%d, ResetTimeout:%d\n", Delay, ResetTimeout);
     ret = VornWDogStartWatchDogService(Delay, ResetTimeout);
     LOGFILE("eApiWDogStartWdtServiceEmul() ret:0x%02x \n", ret);
