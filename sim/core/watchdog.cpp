@@ -9,7 +9,10 @@
 #include "board.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <signal.h>
+#include <unistd.h>
 #include <linux/watchdog.h>
 
 namespace vornsim {
@@ -27,6 +30,7 @@ const bool watchdogKnobs = registerModel({
         {"wdt.pretimeout", "0", "pretimeout in seconds (0 = none)"},
         {"wdt.armed", "0", "1 while the watchdog counts down"},
         {"wdt.open", "0", "1 while a process holds the device open"},
+        {"wdt.opener", "", "the process holding the device open (pid namespace:pid)"},
         {"wdt.last_ping_ms", "0", "board clock of the last keep-alive"},
         {"wdt.keepalives", "0", "keep-alives received so far"},
         {"wdt.max_timeout", "127", "largest timeout the driver accepts"},
@@ -86,6 +90,31 @@ void settleBoard(StateStore& s)
     s.setInt("wdt.armed", 0);
 }
 
+namespace {
+
+// "<pid namespace>:<pid>" of this process: pids of another run of the
+// board (another namespace) never match.
+std::string thisOpener()
+{
+    char ns[64] = {};
+    ssize_t n = readlink("/proc/self/ns/pid", ns, sizeof ns - 1);
+    return std::string(n > 0 ? ns : "") + ":" + std::to_string(getpid());
+}
+
+bool openerAlive(const std::string& opener)
+{
+    size_t colon = opener.rfind(':');
+    if (colon == std::string::npos)
+        return false;
+    std::string self = thisOpener();
+    if (opener.compare(0, colon, self, 0, self.rfind(':')) != 0)
+        return false;
+    pid_t pid = static_cast<pid_t>(std::atoi(opener.c_str() + colon + 1));
+    return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
+}
+
+}  // namespace
+
 namespace wdt {
 
 int open(const std::string& root)
@@ -93,7 +122,12 @@ int open(const std::string& root)
     return runLocked(root, [](StateStore& s) {
         if (int f = fault(s, "open", EBUSY))
             return f;
+        // The device opens once at a time, as the kernel's does; a holder
+        // that ended without closing it no longer counts.
+        if (s.getInt("wdt.open", 0) && openerAlive(s.get("wdt.opener")))
+            return -EBUSY;
         s.setInt("wdt.open", 1);
+        s.set("wdt.opener", thisOpener());
         s.setInt("wdt.armed", 1);
         ping(s);
         return 0;
@@ -104,6 +138,7 @@ int release(const std::string& root, bool magic)
 {
     return runLocked(root, [magic](StateStore& s) {
         s.setInt("wdt.open", 0);
+        s.erase("wdt.opener");
         if (magic)
             s.setInt("wdt.armed", 0);
         return 0;

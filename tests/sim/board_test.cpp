@@ -368,6 +368,24 @@ TEST_F(Board, WatchdogMagicCloseAndKeepAlive)
     EXPECT_EQ(simGet("wdt.armed"), "1");
 }
 
+TEST_F(Board, WatchdogOpensOnceAtATime)
+{
+    int first = ::open("/dev/watchdog", O_WRONLY);
+    ASSERT_GE(first, 0);
+    errno = 0;
+    EXPECT_EQ(::open("/dev/watchdog", O_WRONLY), -1);
+    EXPECT_EQ(errno, EBUSY);
+    EXPECT_EQ(probe({"wdt-open"}), "wdt-open err " + std::to_string(EBUSY) + "\n");
+    ASSERT_EQ(::write(first, "V", 1), 1);
+    ::close(first);
+    // free again, and a holder that ended without closing does not block it
+    EXPECT_EQ(probe({"wdt-open", "wdt-magic"}), "wdt-open ok\nwdt-magic ok\n");
+    int again = ::open("/dev/watchdog", O_WRONLY);
+    EXPECT_GE(again, 0);
+    ::write(again, "V", 1);
+    ::close(again);
+}
+
 TEST_F(Board, WatchdogExpiryIsABoardReset)
 {
     EXPECT_EQ(probe({"wdt-open", "wdt-set", "30", "wdt-close"}), "wdt-open ok\nwdt-set ok 30\nwdt-close ok\n");
