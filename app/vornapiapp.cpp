@@ -205,8 +205,10 @@ int disableLog(void)
 
 int main(int argc, char **argv)
 {
+    // Options end at the first word that is not one ("+"): the words after
+    // the family keep their places, and a negative number stays a number.
     int opt;
-    while ((opt = getopt(argc, argv, "h:")) != -1) {
+    while ((opt = getopt(argc, argv, "+h:")) != -1) {
         if (opt == 'h') {
             printCmdHelp(optarg);
             return 0;

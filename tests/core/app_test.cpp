@@ -123,6 +123,14 @@ TEST_F(App, OddNumbersAndLongWordsDoNotCrash)
     }
 }
 
+TEST_F(App, NegativeNumbersReachTheCommand)
+{
+    RunResult r = app({"getstring", "-1"});
+    EXPECT_EQ(r.status, 255);
+    EXPECT_TRUE(prefixedLine(r.out, "VORN_API_STATUS_UNSUPPORTED\n"));
+    EXPECT_EQ(r.err, "");
+}
+
 TEST_F(App, BoardCommands)
 {
     writeFile("/proc/boardinfo", "RV820B-X\n");
