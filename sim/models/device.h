@@ -81,6 +81,7 @@ struct KnobInfo {
     std::string key;           // e.g. "mcu.fault.busy"
     std::string defaultValue;  // value when unset
     std::string help;          // one line for `vornsim set --help`
+    bool text = false;         // any text, even where the default looks like a number
 };
 
 // What a model contributes to the simulated board.

@@ -61,19 +61,24 @@ inline const char* kFaultHelp =
     "fault items separated by ';': exit=N signal=N empty nonl extra line=TEXT tail=TEXT "
     "long=N pad=N colons word=TEXT drop=LABEL missing sep=blank|comma|mixed|newline";
 
-// Every key of both tools with its default. Built once.
+// Whether a key of the table holds a number or text.
+enum class Kind { Text, Number };
+
+// Every key of both tools with its default. Built once. Most values are
+// text printed as they are, even where they look like numbers (MNC 08, an
+// IMSI or MTU): `vornsim set` checks only the numbers as numbers.
 inline const std::vector<KnobInfo>& knobs()
 {
     static const std::vector<KnobInfo> table = [] {
         std::vector<KnobInfo> t;
-        auto add = [&](std::string key, std::string def, std::string help) {
-            t.push_back({std::move(key), std::move(def), std::move(help)});
+        auto add = [&](std::string key, std::string def, std::string help, Kind kind = Kind::Text) {
+            t.push_back({std::move(key), std::move(def), std::move(help), kind == Kind::Text});
         };
-        add("cell.modems", "1", "number of modems fitted (0-4)");
+        add("cell.modems", "1", "number of modems fitted (0-4)", Kind::Number);
         for (int i = 0; i < kMaxModems; ++i) {
             const std::string n = std::to_string(i);
-            auto m = [&](std::string_view f, std::string def, std::string help) {
-                add(modemKey(i, f), std::move(def), "modem slot " + n + ": " + help);
+            auto m = [&](std::string_view f, std::string def, std::string help, Kind kind = Kind::Text) {
+                add(modemKey(i, f), std::move(def), "modem slot " + n + ": " + help, kind);
             };
             m("index", n, "index the modem tool shows and accepts");
             m("path", "/org/vornel/cell/Modem/" + n, "device path");
@@ -99,7 +104,7 @@ inline const std::vector<KnobInfo>& knobs()
             m("mcc", "001", "mobile country code of the carrier");
             m("mnc", "01", "mobile network code of the carrier");
             m("operator", "Vornsim Mobile", "carrier name");
-            m("sim", "0", "active SIM slot (0 or 1)");
+            m("sim", "0", "active SIM slot (0 or 1)", Kind::Number);
             for (int s = 0; s < 2; ++s) {
                 const std::string sn = std::to_string(s);
                 m("sim" + sn + ".iccid", "89001012012341234" + std::to_string(40 + 10 * s + i) + "0",
@@ -108,9 +113,9 @@ inline const std::vector<KnobInfo>& knobs()
                   "SIM slot " + sn + " IMSI");
                 m("sim" + sn + ".pin", s == 0 ? "1234" : "0000", "SIM slot " + sn + " PIN");
                 m("sim" + sn + ".locked", s == 0 ? "0" : "1",
-                  "SIM slot " + sn + " locked until its PIN is given: 0 or 1");
+                  "SIM slot " + sn + " locked until its PIN is given: 0 or 1", Kind::Number);
             }
-            m("signal", "75", "signal strength in percent");
+            m("signal", "75", "signal strength in percent", Kind::Number);
             for (const auto& ms : kMeasurements) {
                 const std::string k = ms.key;
                 std::string def = "--";

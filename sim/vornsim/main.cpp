@@ -235,7 +235,7 @@ bool checkSets(const char* cmd, const std::vector<std::pair<std::string, std::st
             rc = usageError(cmd, "unknown key \"" + key + "\"");
             return false;
         }
-        if (isInteger(knob->defaultValue) && !isInteger(value)) {
+        if (!knob->text && isInteger(knob->defaultValue) && !isInteger(value)) {
             rc = usageError(cmd, key + " takes a number, not \"" + value + "\"");
             return false;
         }
@@ -339,11 +339,12 @@ int cmdRun(int argc, char** argv)
         return 125;
     }
 
-    installTools(root);
+    // The sets first: an install knob given with --set acts on this run.
     if (!applySets(root, a.sets)) {
         std::fprintf(stderr, "vornsim run: cannot write the board state of %s\n", root.c_str());
         return 125;
     }
+    installTools(root);
 
     LaunchOptions opt{root, shimPath(), a.command};
     if (opt.shim.empty())
@@ -446,7 +447,7 @@ int cmdSet(int argc, char** argv)
     if (!knob)
         return usageError("set", "unknown key \"" + a.rest[0] + "\"");
     const std::string& value = a.rest[1];
-    if (isInteger(knob->defaultValue) && !isInteger(value))
+    if (!knob->text && isInteger(knob->defaultValue) && !isInteger(value))
         return usageError("set", knob->key + " takes a number, not \"" + value + "\"");
     if (!withBoardState(absolute(a.root), [&](StateStore& s) {
             settleBoard(s);

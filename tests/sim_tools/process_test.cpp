@@ -206,5 +206,52 @@ TEST_F(ToolProcess, InstallHonoursItsKnobs)
     EXPECT_FALSE(installCellTools(root, root + "/nowhere"));
 }
 
+#ifdef VORNSIM_EXE
+// Through the launcher: the tools' keys take text where the tool prints text
+// (an MNC 08, an IMSI beginning with 0, an MTU that is no number), numbers
+// stay checked, and an install knob given with --set acts on that run.
+TEST_F(ToolProcess, LauncherSetsTheirKeysAndInstallsByTheKnobsOfTheRun)
+{
+    const std::string board = root + "/board";
+    auto vornsim = [&](const std::vector<std::string>& args) { return spawn(VORNSIM_EXE, args, "", root); };
+    Proc init = vornsim({"init", "--board", "rv820b", "--root", board});
+    ASSERT_EQ(init.status, 0) << init.err;
+
+    struct TextCase {
+        const char* key;
+        const char* value;
+        std::vector<std::string> command;
+        std::string line;
+    };
+    const TextCase cases[] = {
+        {"cell.modem.0.mnc", "08", {"check_carrier", "0"}, "MNC: 08"},
+        {"cell.modem.0.sim0.imsi", "001019876543210", {"imsi", "0"}, "Imsi: 001019876543210"},
+        {"cell.modem.0.ipv4.mtu", "n/a", {"status", "0"}, "IPv4 mtu: n/a"},
+        {"cell.location.operator_code", "00108", {"location_info"}, "Operator code: 00108"},
+        {"cell.modem.0.index", "", {"get_modems"}, "Index: "},
+    };
+    for (const auto& c : cases) {
+        Proc set = vornsim({"set", "--root", board, c.key, c.value});
+        ASSERT_EQ(set.status, 0) << c.key << ": " << set.err;
+        Proc out = spawn(VORN_CELLCTL_EXE, c.command, board, board);
+        EXPECT_EQ(out.status, 0) << c.key << ": " << out.err;
+        EXPECT_NE(("\n" + out.out).find("\n" + c.line + "\n"), std::string::npos) << c.key << ":\n" << out.out;
+    }
+    for (const char* key : {"cell.modems", "cell.modem.0.signal", "cell.modem.0.sim0.locked"})
+        EXPECT_EQ(vornsim({"set", "--root", board, key, "two"}).status, 2) << key << " takes a number";
+
+    const std::vector<std::string> probe = {"/bin/sh", "-c", "test -e /sbin/vorn_cellctl && test -e /sbin/linkswap"};
+    auto runWith = [&](const std::string& install) {
+        std::vector<std::string> args = {"run", "--root", board, "--set", "cell.fault.install=" + install, "--"};
+        args.insert(args.end(), probe.begin(), probe.end());
+        return vornsim(args);
+    };
+    Proc gone = runWith("absent");
+    EXPECT_EQ(gone.status, 1) << gone.err;
+    Proc back = runWith("present");
+    EXPECT_EQ(back.status, 0) << back.err;
+}
+#endif
+
 }  // namespace
 }  // namespace vornsim::test
