@@ -37,6 +37,8 @@ constexpr std::string_view kFaultShort = "mcu.fault.short";
 constexpr std::string_view kFaultShortLen = "mcu.fault.short.len";
 constexpr std::string_view kFaultMarker = "mcu.fault.marker";
 constexpr std::string_view kFaultNak = "mcu.fault.nak";
+constexpr std::string_view kFaultNakStatus = "mcu.fault.nak.status";
+constexpr std::string_view kFaultNakRequest = "mcu.fault.nak.request";
 
 constexpr size_t kFirstPartPayload = kFrameSize - 3;  // count, 0x00 0x01
 constexpr size_t kLaterPartPayload = kFrameSize - 2;  // count, marker
@@ -229,6 +231,8 @@ public:
             if (!m.read) {
                 if (m.data.empty())
                     continue;  // address probe
+                if (m.data[0] == kRegRequest && m.data.size() > 1 && strikes(s, kFaultNakRequest))
+                    return false;  // not acknowledged: the request is not taken
                 s.setInt(kRegPtrKey, m.data[0]);
                 if (m.data[0] == kRegRequest && m.data.size() > 1)
                     takeRequest(s, std::span<const uint8_t>(m.data).subspan(1));
@@ -236,6 +240,8 @@ public:
             }
             switch (static_cast<uint8_t>(s.getInt(kRegPtrKey, 0))) {
             case kRegStatus:
+                if (strikes(s, kFaultNakStatus))
+                    return false;
                 readStatus(s, m.data);
                 break;
             case kRegResponse:
@@ -347,6 +353,9 @@ std::vector<KnobInfo> knobs()
         {std::string(kFaultShortLen), "3", "bytes a broken-off frame still delivers (count byte included)"},
         {std::string(kFaultMarker), "0", "part number (1 = first) of multi-part responses that carries a wrong marker; 0 off"},
         {std::string(kFaultNak), "0", "response reads (0x03/0x09) are not acknowledged: N next, -1 always"},
+        {std::string(kFaultNakStatus), "0", "status reads (0x00) are not acknowledged: N next, -1 always"},
+        {std::string(kFaultNakRequest), "0",
+         "request writes (0x02) are not acknowledged and not taken: N next, -1 always"},
     };
     for (auto& c : commandKnobs())
         k.push_back(std::move(c));

@@ -109,6 +109,22 @@ TEST_F(McuTest, ResponseReadNotAcknowledged)
     EXPECT_EQ(slice(response(), 0, 3), (Bytes{0x07, 0x31, 0x0F})) << "the next read gets it";
 }
 
+TEST_F(McuTest, StatusReadsAndRequestWritesNotAcknowledged)
+{
+    state.set("mcu.fault.nak.request", "1");
+    EXPECT_FALSE(request(0x30, 0x0E, {0x40, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(mcu::number(state, "mcu.wakeup.enabled"), 0) << "the request was not taken";
+    EXPECT_EQ(status(), (Bytes{0x00, 0x00, 0x00, 0x00}));
+    ASSERT_TRUE(request(0x30, 0x0E, {0x40, 0x00, 0x00, 0x00})) << "one write only";
+    EXPECT_EQ(mcu::number(state, "mcu.wakeup.enabled"), 0x40);
+
+    state.set("mcu.fault.nak.status", "1");
+    std::vector<I2cMsg> m{{mcu::kAddr, false, {mcu::kRegStatus}}, {mcu::kAddr, true, Bytes(4)}};
+    EXPECT_FALSE(rdwr(m));
+    EXPECT_EQ(status(), kReady) << "one read only; the response still waits";
+    EXPECT_EQ(slice(response(), 0, 4), (Bytes{0x03, 0x31, 0x0E, 0x00}));
+}
+
 TEST_F(McuTest, WrongPartMarkers)
 {
     struct Case {

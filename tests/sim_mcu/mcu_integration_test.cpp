@@ -157,6 +157,17 @@ TEST_F(McuOnBoard, FaultKnobsSetFromVornsim)
     EXPECT_NE(r.status, 0);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(get("mcu.fault.nak"), "0");
+    // A request write or a status read that is not acknowledged fails the
+    // same way.
+    set("mcu.fault.nak.request", "1");
+    r = i2c({"w4@0x10", "0x02", "0x02", "0x30", "0x91"});
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    set("mcu.fault.nak.status", "1");
+    r = i2c({"w1@0x10", "0", "r4"});
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(response().substr(0, 14), "0x07 0x31 0x0f") << "the delay request was not taken";
 }
 
 }  // namespace
