@@ -301,7 +301,8 @@ Reply getDeviceId(StateStore& s, Data d)
         major = minor = 0;
     std::vector<uint8_t> out{static_cast<uint8_t>(number(s, "mcu.id.device")),
                              static_cast<uint8_t>(0x80 | (number(s, "mcu.id.revision") & 0x0F)),
-                             static_cast<uint8_t>(major & 0x7F), bcd(std::clamp(minor, 0, 99)),
+                             static_cast<uint8_t>((major & 0x7F) | (number(s, "mcu.id.updating") ? 0x80 : 0)),
+                             bcd(std::clamp(minor, 0, 99)),
                              0x02};  // IPMI version 2.0
     putLe(out, static_cast<uint64_t>(number(s, "mcu.id.manufacturer")), 3);
     putLe(out, static_cast<uint64_t>(number(s, "mcu.id.product")), 2);
@@ -649,6 +650,8 @@ std::vector<KnobInfo> commandKnobs()
         {"mcu.gpo.0", "0x21", "external output bank 0: COM1 mode bits 2-0, COM2 bits 4-3, COM3 bits 7-5"},
         {"mcu.gpo.1", "0x01", "external output bank 1: COM4 mode bits 2-0, mPCIe SATA bit 3, SIM 2 bit 4"},
         {"mcu.fw", "1.05", "MCU firmware version major.minor (minor 0-99)"},
+        {"mcu.id.updating", "0",
+         "1: the identity answer says a firmware update is in progress (bit 7 of the firmware major byte)"},
         {"mcu.id.device", "0x20", "device ID of the identity answer"},
         {"mcu.id.revision", "1", "device revision (0-15)"},
         {"mcu.id.manufacturer", "0x00A0B5", "manufacturer ID (3 bytes)"},

@@ -197,6 +197,9 @@ TEST_F(McuTest, DeviceIdentityCarriesTheFirmwareVersion)
     EXPECT_EQ(slice(id, 5, 5), (Bytes{0xB5, 0xA0, 0x00, 0x20, 0x08})) << "manufacturer, product LSB first";
     state.set("mcu.fw", "1.5");
     EXPECT_EQ(slice(ok(0x06, 0x01), 2, 2), (Bytes{0x01, 0x05}));
+    // Bit 7 of the major byte is the update-in-progress flag, not a digit.
+    state.set("mcu.id.updating", "1");
+    EXPECT_EQ(slice(ok(0x06, 0x01), 2, 2), (Bytes{0x81, 0x05}));
 }
 
 TEST_F(McuTest, ChassisControlRecordsShutdownAndReboot)
