@@ -51,7 +51,8 @@ int fromBcd(uint8_t b, uint8_t mask)
 // ---- Real-time clock --------------------------------------------------------
 //
 // mcu.rtc holds "YYYY-MM-DD hh:mm:ss", optionally " wN" (day of week 1-7,
-// Monday = 1; computed from the date when absent) and " @S" (the board's
+// Monday = 1; computed from the date when absent; 0, which no clock set can
+// store, is kept and reported as it is) and " @S" (the board's
 // wall clock in seconds when that time was current). With mcu.rtc.run = 1
 // the clock runs on from there with the board's wall clock (host time plus
 // board.clock_offset_ms); a value without "@" starts running at the next
@@ -59,7 +60,7 @@ int fromBcd(uint8_t b, uint8_t mask)
 
 struct RtcTime {
     int year = 2024, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-    int wday = 0;  // 0: from the date
+    int wday = -1;  // -1: from the date
     std::optional<long long> at;
 };
 
@@ -117,7 +118,7 @@ std::optional<RtcTime> parseRtc(const std::string& v)
     while (*p) {
         int n = 0;
         long long at = 0;
-        if (std::sscanf(p, " w%d%n", &t.wday, &n) == 1 && n > 0 && t.wday >= 1 && t.wday <= 7)
+        if (std::sscanf(p, " w%d%n", &t.wday, &n) == 1 && n > 0 && t.wday >= 0 && t.wday <= 7)
             p += n;
         else if (std::sscanf(p, " @%lld%n", &at, &n) == 1 && n > 0) {
             t.at = at;
@@ -144,7 +145,7 @@ RtcTime currentRtc(StateStore& s)
 {
     RtcTime t = parseRtc(text(s, "mcu.rtc")).value_or(RtcTime{});
     const long long days = daysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day));
-    if (t.wday == 0)
+    if (t.wday < 0)
         t.wday = isoWeekday(days);
     if (number(s, "mcu.rtc.run") == 0)
         return t;
@@ -163,7 +164,8 @@ RtcTime currentRtc(StateStore& s)
     r.hour = static_cast<int>(secs % 86400 / 3600);
     r.minute = static_cast<int>(secs % 3600 / 60);
     r.second = static_cast<int>(secs % 60);
-    r.wday = static_cast<int>((t.wday - 1 + (newDays - days)) % 7) + 1;
+    if (t.wday != 0)
+        r.wday = static_cast<int>((t.wday - 1 + (newDays - days)) % 7) + 1;
     return r;
 }
 

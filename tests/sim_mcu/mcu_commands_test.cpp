@@ -30,6 +30,7 @@ TEST_F(McuTest, ClockReadEncodesTheStoredTime)
         {"2099-11-31 23:59:59 w1", {0x99, 0x31, 0x31, 0x23, 0x59, 0x59}},
         {"2021-10-13 15:23:13", {0x21, 0x70, 0x13, 0x15, 0x23, 0x13}},  // a Wednesday: 3 << 5 | 0x10
         {"2000-01-01 00:00:00 w6", {0x00, 0xC1, 0x01, 0x00, 0x00, 0x00}},
+        {"2024-01-01 00:00:00 w0", {0x24, 0x01, 0x01, 0x00, 0x00, 0x00}},  // a forbidden day of week
     };
     for (const auto& c : cases) {
         state.set("mcu.rtc", c.stored);
@@ -68,6 +69,9 @@ TEST_F(McuTest, RunningClockAdvancesWithTheBoardClock)
     state.set("board.clock_offset_ms", std::to_string(2LL * 86400 * 1000));
     t = ok(0x0A, 0x48);
     EXPECT_EQ(slice(t, 0, 4), (Bytes{0x24, 0xC3, 0x02, 0x13})) << "2024-03-02 13:xx, Saturday";
+    // A forbidden day of week stays so while the date runs on.
+    state.set("mcu.rtc", "2024-02-28 12:00:00 w0 @" + std::to_string(now - 86400 - 3600));
+    EXPECT_EQ(slice(ok(0x0A, 0x48), 0, 4), (Bytes{0x24, 0x03, 0x02, 0x13})) << "2024-03-02 13:xx, day 0";
     // A set starts the clock from the new time.
     ok(0x0A, 0x49, {0x24, 0x82, 0x29, 0x13, 0x45, 0x07});
     EXPECT_EQ(slice(ok(0x0A, 0x48), 0, 5), (Bytes{0x24, 0x82, 0x29, 0x13, 0x45}));
