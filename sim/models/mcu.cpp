@@ -127,8 +127,12 @@ void takeRequest(StateStore& s, std::span<const uint8_t> body)
 {
     // body: count N, netfn, command, data; N counts the bytes after itself.
     if (strikes(s, kFaultFormat) || body.size() < 3 || body[0] != body.size() - 1) {
+        // Rejected: no response, and the one before is gone too, so a
+        // reader that skips the status read sees an empty frame.
         s.setInt(kFormatKey, 1);
         s.setInt(kReadyKey, 0);
+        s.set(kResponseKey, "");
+        s.setInt(kPartKey, 0);
         return;
     }
     const uint8_t netfn = body[1];

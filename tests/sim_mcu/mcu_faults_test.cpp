@@ -44,6 +44,10 @@ TEST_F(McuTest, CountedFaultsStrikeNTimesOrAlways)
 
 TEST_F(McuTest, FormatRejectionFault)
 {
+    ASSERT_TRUE(request(0x06, 0x52, {0x00, 0x30, 0x00, 0x11, 0x00}));
+    state.set("mcu.fault.format", "1");
+    ASSERT_TRUE(request(0x06, 0x52, {0x00, 0x30, 0x00, 0x11, 0x80}));
+    EXPECT_EQ(response()[0], 0x00) << "a reader without a status read gets an empty frame, not the answer before";
     state.set("mcu.fault.format", "1");
     ASSERT_TRUE(request(0x30, 0x0E, {0x40, 0x00, 0x00, 0x00}));
     EXPECT_EQ(status(), (Bytes{0x00, 0x80, 0x00, 0x00}));

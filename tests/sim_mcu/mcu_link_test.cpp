@@ -99,6 +99,7 @@ TEST_F(McuTest, BadlyFramedRequestsAreRejectedAsFormatErrors)
         ASSERT_TRUE(request(0x30, 0x0F));
         ASSERT_TRUE(write(w));
         EXPECT_EQ(status(), (Bytes{0x00, 0x80, 0x00, 0x00})) << "request " << ::testing::PrintToString(w);
+        EXPECT_EQ(response()[0], 0x00) << "no response, not even the one before";
     }
     // The next good request clears the flag.
     ASSERT_TRUE(request(0x30, 0x0F));
