@@ -42,11 +42,13 @@ std::vector<std::string> splitBlanks(const std::string& s)
     return names;
 }
 
-// Interface names as the kernel takes them: 1 to 15 characters, not "." or
-// "..", no '/', ':' or white space; commas would break the group answer.
+// Interface names: not empty, not "." or "..", no '/', ':' or white space;
+// commas would break the group answer. The length is not limited (callers
+// may pass names of up to 255 characters), so what they pass can be read
+// back whole.
 bool validName(const std::string& n)
 {
-    if (n.empty() || n.size() > 15 || n == "." || n == "..")
+    if (n.empty() || n == "." || n == "..")
         return false;
     return std::none_of(n.begin(), n.end(), [](char ch) {
         return ch == '/' || ch == ':' || ch == ',' || ch == ' ' || (ch >= '\t' && ch <= '\r') ||

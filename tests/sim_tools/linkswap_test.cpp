@@ -28,6 +28,11 @@ TEST_F(CellToolTest, GroupIsKeptInOrder)
 
     ASSERT_EQ(linkswap({"set", "group", "eth0"}).status, 0);
     EXPECT_EQ(linkswap({"show", "group"}).out, "eth0\n");
+
+    // A name as long as a caller's 256-byte row can hold is kept whole.
+    const std::string longName(255, 'n');
+    ASSERT_EQ(linkswap({"set", "group", "wwan0", longName}).out, "");
+    EXPECT_EQ(linkswap({"show", "group"}).out, "wwan0 " + longName + "\n");
 }
 
 TEST_F(CellToolTest, GroupWriteRejectsBadNamesOnStandardOutput)
@@ -38,7 +43,6 @@ TEST_F(CellToolTest, GroupWriteRejectsBadNamesOnStandardOutput)
              {"set", "group", "eth/0"},
              {"set", "group", "a:b"},
              {"set", "group", ""},
-             {"set", "group", "sixteen-chars-xx"},
              {"set", "group", "eth0 wlan0"},
              {"set", "group", "eth0,wlan0"},
              {"set", "group", "eth0", "eth0"},
