@@ -239,26 +239,67 @@ int recordCount(const StateStore& s)
     return static_cast<int>(std::clamp<long long>(number(s, "mcu.sdr.records"), 1, kMaxRecords));
 }
 
-std::vector<uint8_t> recordBytes(int index)
+// The record's name as stored by default: the sensor's, or TEMP_n for a
+// spare record.
+std::string recordName(int num)
+{
+    char name[16];
+    if (num > 4)
+        std::snprintf(name, sizeof name, "TEMP_%d", num);
+    else
+        std::snprintf(name, sizeof name, "%s", sensorDef(num).name);
+    return name;
+}
+
+// The fields of record number `num` (1-based) that the mcu.sdr.N.* keys
+// can change, each with its default.
+struct RecordField {
+    const char* name;
+    long long (*fallback)(int num);
+    const char* help;
+};
+constexpr RecordField kRecordFields[] = {
+    {"number", [](int num) { return static_cast<long long>(num); }, "sensor number the record describes"},
+    {"unit1", [](int num) { return static_cast<long long>(sensorDef(num).unit1); },
+     "sensor units 1: bits 7-6 analog data format (0 unsigned, 1 one's, 2 two's complement, 3 none)"},
+    {"linearization", [](int) { return 0LL; }, "linearization (0 linear)"},
+    {"m", [](int num) { return static_cast<long long>(sensorDef(num).m); }, "multiplier M, 16 bits"},
+    {"b", [](int num) { return static_cast<long long>(sensorDef(num).b); }, "offset B, 16 bits"},
+    {"exp", [](int num) { return static_cast<long long>(sensorDef(num).exp); },
+     "exponents: bits 7-4 result exponent K2, bits 3-0 offset exponent K1"},
+};
+
+std::string recordKey(int num, const char* field)
+{
+    return key("mcu.sdr.%lld.", num) + field;
+}
+
+long long recordField(const StateStore& s, int num, const char* field)
+{
+    return number(s, recordKey(num, field));
+}
+
+std::vector<uint8_t> recordBytes(const StateStore& s, int index)
 {
     const int num = index + 1;
     const SensorDef def = sensorDef(num);
     std::vector<uint8_t> r;
     putLe(r, static_cast<uint64_t>(index), 2);  // record ID
-    r.insert(r.end(), {0x51, 0x01, 0x33, static_cast<uint8_t>(num), def.entity, 0x01, def.type, 0x01});
+    r.insert(r.end(), {0x51, 0x01, 0x00});      // version, full sensor record, length (below)
+    r.insert(r.end(), {static_cast<uint8_t>(recordField(s, num, "number")), def.entity, 0x01, def.type, 0x01});
     r.insert(r.end(), {0x7F, 0x68, 0x00, 0x00, 0x00, 0x00});  // init, capabilities, event masks
-    r.insert(r.end(), {def.unit1, def.unit2, 0x00, 0x00});    // units, linear
-    putLe(r, static_cast<uint16_t>(def.m), 2);
-    putLe(r, static_cast<uint16_t>(def.b), 2);
-    r.push_back(def.exp);
+    r.insert(r.end(), {static_cast<uint8_t>(recordField(s, num, "unit1")), def.unit2, 0x00,
+                       static_cast<uint8_t>(recordField(s, num, "linearization"))});
+    putLe(r, static_cast<uint16_t>(recordField(s, num, "m")), 2);
+    putLe(r, static_cast<uint16_t>(recordField(s, num, "b")), 2);
+    r.push_back(static_cast<uint8_t>(recordField(s, num, "exp")));
     r.insert(r.end(), {0xFF, 0x00});                          // max and min reading
     r.insert(r.end(), 8, 0x00);                               // thresholds
     char name[16] = {};
-    if (num > 4)
-        std::snprintf(name, sizeof name, "TEMP_%d", num);
-    else
-        std::snprintf(name, sizeof name, "%s", def.name);
+    const std::string n = text(s, recordKey(num, "name"));
+    std::memcpy(name, n.data(), std::min(n.size(), sizeof name));
     r.insert(r.end(), name, name + sizeof name);
+    r[4] = static_cast<uint8_t>(r.size() - 5);  // bytes after the 5-byte header
     return r;
 }
 
@@ -270,7 +311,7 @@ Reply getSdr(StateStore& s, Data d)
     const int count = recordCount(s);
     if (id >= count)
         return fail(kCcNotPresent);
-    const std::vector<uint8_t> rec = recordBytes(id);
+    const std::vector<uint8_t> rec = recordBytes(s, id);
     const size_t offset = d[2];
     if (offset > rec.size())
         return fail(kCcInvalidData);
@@ -670,6 +711,11 @@ std::vector<KnobInfo> commandKnobs()
         k.push_back({key("mcu.sensor.%lld.raw", n), std::to_string(sensorDef(n).raw), help});
         k.push_back({key("mcu.sensor.%lld.state", n), "0xC0",
                      "reading state: bit 6 scanning enabled, bit 5 reading unavailable"});
+        for (const auto& f : kRecordFields)
+            k.push_back({recordKey(n, f.name), std::to_string(f.fallback(n)),
+                         "sensor data record " + std::to_string(n) + ": " + f.help});
+        k.push_back({recordKey(n, "name"), recordName(n),
+                     "sensor data record " + std::to_string(n) + ": sensor name (16 bytes at most)"});
     }
     for (int p = 0; p <= 1; ++p) {
         const char* port = p == 0 ? "COM3" : "COM4";

@@ -234,6 +234,9 @@ protected:
         EXPECT_EQ(slice(p1, 0, 6), (Bytes{0x20, 0x00, 0x01, 0x0B, 0x23, 0x00})) << "record " << id;
         Bytes p2 = nextPart();
         EXPECT_EQ(p2[1], 0xFF) << "two parts only";
+        // Record bytes: tokens 8-32 of part 1, then part 2 after its marker;
+        // the length byte counts those after the 5-byte header.
+        EXPECT_EQ(p1[12], 25 + (p2[0] - 1) - 5) << "record length of record " << id;
         auto s16 = [](int v) { return v >= 0x8000 ? v - 0x10000 : v; };
         Record r{p1[6] | p1[7] << 8, p1[8] | p1[9] << 8, p1[13], p1[24], p1[27],
                  s16(p1[28] | p1[29] << 8), s16(p1[30] | p1[31] << 8), p1[32], {}};
@@ -294,6 +297,39 @@ TEST_F(SensorTest, ChainLengthFollowsTheKnob)
     state.set("mcu.sdr.records", "1");
     EXPECT_EQ(fetch(0).next, 0xFFFF);
     EXPECT_EQ(cc(0x0A, 0x23, {0x01, 0x00, 0x00, 0xFF}), mcu::kCcNotPresent);
+}
+
+TEST_F(SensorTest, RecordFieldsCanBeChanged)
+{
+    // Record 4 as a reader's tests want it: M 1, B 0, K2 -2, K1 0.
+    state.set("mcu.sdr.4.m", "1");
+    state.set("mcu.sdr.4.exp", "0xE0");
+    Record r = fetch(3);
+    EXPECT_EQ(r.m, 1);
+    EXPECT_EQ(r.b, 0);
+    EXPECT_EQ(r.exp, 0xE0);
+    EXPECT_EQ(r.unit1, 0x00);
+    EXPECT_NEAR(convert(r, 0xC8), 2.0, 1e-9);
+    state.set("mcu.sdr.4.unit1", "0x80");
+    EXPECT_NEAR(convert(fetch(3), 0xC8), -0.56, 1e-9);
+    // Fields a reader must refuse or sign-extend, and a record that
+    // describes another sensor.
+    state.set("mcu.sdr.4.m", "0xFFFF");
+    state.set("mcu.sdr.4.b", "-2");
+    state.set("mcu.sdr.4.exp", "0x08");
+    state.set("mcu.sdr.4.linearization", "7");
+    state.set("mcu.sdr.4.number", "3");
+    state.set("mcu.sdr.4.name", "DC IN");
+    r = fetch(3);
+    EXPECT_EQ(r.m, -1);
+    EXPECT_EQ(r.b, -2);
+    EXPECT_EQ(r.exp, 0x08);
+    EXPECT_EQ(r.linearization, 7);
+    EXPECT_EQ(r.number, 3);
+    EXPECT_EQ(r.name, "DC IN");
+    EXPECT_EQ(r.next, 0xFFFF);
+    EXPECT_EQ(fetch(2).number, 3) << "other records keep their defaults";
+    EXPECT_EQ(fetch(2).m, 2);
 }
 
 TEST_F(SensorTest, ReadingsCarryRawValueAndState)
