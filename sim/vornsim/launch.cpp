@@ -258,6 +258,15 @@ int exitCode(int status)
         if (::chdir(cwd.c_str()) != 0 && ::chdir("/") != 0)
             _exit(125);
         ::setenv("VORNSIM_ROOT", opt.root.c_str(), 1);
+        // On the board the command runs as root, whose PATH holds the
+        // system folders where the board's tools live.
+        std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+        for (const char* dir : {"/usr/sbin", "/sbin"}) {
+            std::string padded = ":" + path + ":";
+            if (padded.find(std::string(":") + dir + ":") == std::string::npos)
+                path += (path.empty() ? "" : ":") + std::string(dir);
+        }
+        ::setenv("PATH", path.c_str(), 1);
         if (!opt.shim.empty()) {
             std::string preload = opt.shim;
             const char* old = std::getenv("LD_PRELOAD");

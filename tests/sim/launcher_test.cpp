@@ -136,6 +136,14 @@ TEST_F(Launcher, ExitStatusStdinAndTemporaryRoot)
     EXPECT_EQ(r.status, 127);
 }
 
+TEST_F(Launcher, BoardToolsAreFoundByNameWhateverThePath)
+{
+    auto r = run({"env", "PATH=/usr/bin:/bin", VORNSIM_EXE, "run", "--board", "rv820b", "--", "sh", "-c",
+                  "command -v vorn_cellctl linkswap"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "/usr/sbin/vorn_cellctl\n/usr/sbin/linkswap\n");
+}
+
 TEST_F(Launcher, PreparedRootIsKeptAsTheTestLeftIt)
 {
     init("rv820b");
