@@ -139,7 +139,7 @@ TEST_F(Launcher, ExitStatusStdinAndTemporaryRoot)
 TEST_F(Launcher, BoardToolsAreFoundByNameWhateverThePath)
 {
     auto r = run({"env", "PATH=/usr/bin:/bin", VORNSIM_EXE, "run", "--board", "rv820b", "--", "sh", "-c",
-                  "command -v vorn_cellctl linkswap"});
+                  "command -v vorn_cellctl; command -v linkswap"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "/usr/sbin/vorn_cellctl\n/usr/sbin/linkswap\n");
 }
