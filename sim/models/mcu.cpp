@@ -39,6 +39,7 @@ constexpr std::string_view kFaultMarker = "mcu.fault.marker";
 constexpr std::string_view kFaultNak = "mcu.fault.nak";
 constexpr std::string_view kFaultNakStatus = "mcu.fault.nak.status";
 constexpr std::string_view kFaultNakRequest = "mcu.fault.nak.request";
+constexpr std::string_view kFaultNakNext = "mcu.fault.nak.next";
 
 constexpr size_t kFirstPartPayload = kFrameSize - 3;  // count, 0x00 0x01
 constexpr size_t kLaterPartPayload = kFrameSize - 2;  // count, marker
@@ -253,7 +254,7 @@ public:
                     return false;
                 break;
             case kRegNextPart:
-                if (!readResponse(s, true, m.data))
+                if (strikes(s, kFaultNakNext) || !readResponse(s, true, m.data))
                     return false;
                 break;
             default:
@@ -358,6 +359,8 @@ std::vector<KnobInfo> knobs()
         {std::string(kFaultMarker), "0", "part number (1 = first) of multi-part responses that carries a wrong marker; 0 off"},
         {std::string(kFaultNak), "0", "response reads (0x03/0x09) are not acknowledged: N next, -1 always"},
         {std::string(kFaultNakStatus), "0", "status reads (0x00) are not acknowledged: N next, -1 always"},
+        {std::string(kFaultNakNext), "0",
+         "continuation reads (0x09) alone are not acknowledged, the part stays: N next, -1 always"},
         {std::string(kFaultNakRequest), "0",
          "request writes (0x02) are not acknowledged and not taken: N next, -1 always"},
     };

@@ -113,6 +113,16 @@ TEST_F(McuTest, ResponseReadNotAcknowledged)
     EXPECT_EQ(slice(response(), 0, 3), (Bytes{0x07, 0x31, 0x0F})) << "the next read gets it";
 }
 
+TEST_F(McuTest, ContinuationReadNotAcknowledged)
+{
+    state.set("mcu.fault.nak.next", "1");
+    ASSERT_TRUE(request(0x0A, 0x23, {0x00, 0x00, 0x00, 0xFF}));
+    EXPECT_EQ(slice(response(), 0, 3), (Bytes{0x20, 0x00, 0x01})) << "the first part is acknowledged";
+    std::vector<I2cMsg> m{{mcu::kAddr, false, {mcu::kRegNextPart}}, {mcu::kAddr, true, Bytes(33)}};
+    EXPECT_FALSE(rdwr(m));
+    EXPECT_EQ(nextPart()[1], 0xFF) << "the second part is still there";
+}
+
 TEST_F(McuTest, StatusReadsAndRequestWritesNotAcknowledged)
 {
     state.set("mcu.fault.nak.request", "1");
