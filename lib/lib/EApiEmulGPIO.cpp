@@ -2,6 +2,7 @@
 // report names the exported function.
 #include "EApiEmulGPIO.h"
 
+#include "EmulStatusTexts.h"
 #include "Pattern.h"
 #include "VornEApiGPIO.h"
 
@@ -9,39 +10,19 @@ namespace {
 
 constexpr const char kSrc[] = "lib/lib/EApiEmulGPIO";
 
-struct PassRow {
-    EApiStatus_t status;
-    const char *text;
-};
-
-constexpr PassRow kBitmask{EAPI_STATUS_INVALID_BITMASK, "Bit-mask Selects Invalid Bits"};
-constexpr PassRow kUnsupported{EAPI_STATUS_UNSUPPORTED, "Unrecognised GPIO ID"};
-constexpr PassRow kInputPin{EAPI_STATUS_INVALID_PARAMETER, "Cant Set Level on Pin that is set to input"};
-constexpr PassRow kDirection{EAPI_STATUS_INVALID_DIRECTION, "Unsupported Input or Output Bits"};
-
-// Maps a board-support status: success is reported under the exported
-// function's name, a status of the pass-through rows is reported "E" with
-// its text under the emulation function's name, anything else becomes
-// EAPI_STATUS_ERROR without a report.
-EApiStatus_t gpioMap(const char *emulName, const char *apiName, unsigned line, VornGpioStatus_t ret,
-                     std::initializer_list<PassRow> rows)
-{
-    if (ret == EAPI_STATUS_SUCCESS) {
-        siFormattedMessage_SC('L', kSrc, apiName, line, EAPI_STATUS_SUCCESS, "%s\n", "");
-        return EAPI_STATUS_SUCCESS;
-    }
-    for (const PassRow &row : rows) {
-        if (row.status == ret) {
-            siFormattedMessage_SC('E', kSrc, emulName, line, ret, "%s\n", row.text);
-            return ret;
-        }
-    }
-    return EAPI_STATUS_ERROR;
-}
+constexpr vorn::StatusText kBitmask{EAPI_STATUS_INVALID_BITMASK, "Bit-mask Selects Invalid Bits"};
+constexpr vorn::StatusText kUnsupported{EAPI_STATUS_UNSUPPORTED, "Unrecognised GPIO ID"};
+constexpr vorn::StatusText kInputPin{EAPI_STATUS_INVALID_PARAMETER,
+                                     "Cant Set Level on Pin that is set to input"};
+constexpr vorn::StatusText kDirection{EAPI_STATUS_INVALID_DIRECTION, "Unsupported Input or Output Bits"};
 
 }  // namespace
 
-#define GPIO_MAP(apiName, ret, ...) gpioMap(__func__, (apiName), __LINE__, (ret), {__VA_ARGS__})
+// The shared status-text mapping; success is reported under the exported
+// function's name.
+#define GPIO_MAP(apiName, ret, ...)                                                          \
+    ::vorn::emulMapTexts(kSrc, __func__, __LINE__, (ret),                                    \
+                         std::initializer_list<vorn::StatusText>{__VA_ARGS__}, (apiName))
 
 extern "C" {
 

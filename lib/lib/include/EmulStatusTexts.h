@@ -16,12 +16,16 @@ struct StatusText {
 
 // Zero is reported as success and returned; a status listed in `passed` is
 // reported "E" with its text and returned unchanged; any other status
-// becomes EAPI_STATUS_ERROR without a report.
+// becomes EAPI_STATUS_ERROR without a report. The success report names
+// `successFunc` when given (the GPIO reports it under the exported
+// function), else `func`.
 inline EApiStatus_t emulMapTexts(const char *src, const char *func, unsigned line,
-                                 uint32_t status, std::span<const StatusText> passed)
+                                 uint32_t status, std::span<const StatusText> passed,
+                                 const char *successFunc = nullptr)
 {
     if (status == EAPI_STATUS_SUCCESS) {
-        siFormattedMessage_SC('L', src, func, line, EAPI_STATUS_SUCCESS, "%s\n", "");
+        siFormattedMessage_SC('L', src, successFunc ? successFunc : func, line,
+                              EAPI_STATUS_SUCCESS, "%s\n", "");
         return EAPI_STATUS_SUCCESS;
     }
     for (const StatusText &row : passed) {
