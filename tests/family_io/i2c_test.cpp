@@ -19,18 +19,6 @@ constexpr char kEmul[] = "lib/lib/EApiEmulI2C";
 constexpr uint8_t kEeprom = 0xA0;  // device 0x50, EAPI encoding
 constexpr uint32_t kEepromBus = 1;
 
-// EEPROM contents 00 01 02 ... ff.
-void fillEeprom()
-{
-    std::string hex;
-    char b[3];
-    for (int i = 0; i < 256; ++i) {
-        std::snprintf(b, sizeof b, "%02x", i);
-        hex += b;
-    }
-    ASSERT_TRUE(simSet("eeprom.data", hex));
-}
-
 // EEPROM byte at addr.
 int eepromByte(size_t addr)
 {
@@ -81,7 +69,7 @@ TEST_F(I2c, BusCapabilityCoversBusIdsUpTo0xFFFF)
 // written byte as its word address and stores the rest.
 TEST_F(I2c, WriteTransferSendsTheCommandBytesBeforeTheData)
 {
-    fillEeprom();
+    iotest::fillEeprom();
     uint8_t data[2] = {0xAB, 0xCD};
     ASSERT_EQ(EApiI2CWriteTransfer(kEepromBus, kEeprom, EAPI_I2C_ENC_STD_CMD(0x10), data, 2), EAPI_STATUS_SUCCESS);
     EXPECT_EQ(eepromByte(0x10), 0xAB);
@@ -108,7 +96,7 @@ TEST_F(I2c, WriteTransferSendsTheCommandBytesBeforeTheData)
 
 TEST_F(I2c, ReadTransferWritesTheCommandThenReads)
 {
-    fillEeprom();
+    iotest::fillEeprom();
     uint8_t buf[8];
     std::memset(buf, 0xEE, sizeof buf);
     ASSERT_EQ(EApiI2CReadTransfer(kEepromBus, kEeprom, 0xAB, buf, sizeof buf, 3), EAPI_STATUS_SUCCESS);
@@ -135,7 +123,7 @@ TEST_F(I2c, ReadTransferWritesTheCommandThenReads)
 // buffer is cut and says more data existed.
 TEST_F(I2c, WriteReadRawCountConventions)
 {
-    fillEeprom();
+    iotest::fillEeprom();
     struct Case {
         const char* what;
         bool withWrite, withRead;

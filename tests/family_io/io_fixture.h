@@ -14,6 +14,18 @@
 
 namespace iotest {
 
+// Fills the simulated EEPROM (bus 1, 0x50) with 00 01 02 ... ff.
+inline void fillEeprom()
+{
+    std::string hex;
+    char b[3];
+    for (int i = 0; i < 256; ++i) {
+        std::snprintf(b, sizeof b, "%02x", i);
+        hex += b;
+    }
+    ASSERT_TRUE(vorntest::simSet("eeprom.data", hex));
+}
+
 // Log lines without the line prefix, with the line number, process id and
 // thread id of report lines replaced by '#', so reports compare exactly.
 inline std::vector<std::string> normalised(const std::vector<std::string>& in)

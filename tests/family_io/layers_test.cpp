@@ -17,21 +17,9 @@ constexpr uint32_t kEepromBus = 1;
 
 class Layers : public iotest::LibTest {};
 
-// EEPROM contents 00 01 02 ... ff.
-void fillEeprom()
-{
-    std::string hex;
-    char b[3];
-    for (int i = 0; i < 256; ++i) {
-        std::snprintf(b, sizeof b, "%02x", i);
-        hex += b;
-    }
-    ASSERT_TRUE(simSet("eeprom.data", hex));
-}
-
 TEST_F(Layers, TransportCountsAndAddresses)
 {
-    fillEeprom();
+    iotest::fillEeprom();
     uint32_t len = 0;
     EXPECT_EQ(VornI2CGetBusCap(0xFFFF, &len), EAPI_STATUS_SUCCESS);
     EXPECT_EQ(len, 512u);
