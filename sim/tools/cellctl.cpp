@@ -420,11 +420,4 @@ ToolRun cellctlRun(const std::vector<std::string>& args, StateStore& state)
     return finish(c, kTool);
 }
 
-int runCellctl(std::vector<std::string> args, StateStore& state, std::string& out)
-{
-    ToolRun r = cellctlRun(args, state);
-    out = r.out;
-    return r.status;
-}
-
 }  // namespace vornsim

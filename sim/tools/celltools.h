@@ -28,10 +28,6 @@ struct ToolRun {
 ToolRun cellctlRun(const std::vector<std::string>& args, StateStore& state);
 ToolRun linkswapRun(const std::vector<std::string>& args, StateStore& state);
 
-// The same, returning the exit status and the standard output only.
-int runCellctl(std::vector<std::string> args, StateStore& state, std::string& out);
-int runLinkswap(std::vector<std::string> args, StateStore& state, std::string& out);
-
 // The body of each executable's main: loads the state of the current board
 // (VORNSIM_ROOT), runs the command, prints its output and ends as it says.
 int cellToolMain(const char* name, ToolRun (*run)(const std::vector<std::string>&, StateStore&),

@@ -157,11 +157,4 @@ ToolRun linkswapRun(const std::vector<std::string>& args, StateStore& state)
     return finish(c, kTool);
 }
 
-int runLinkswap(std::vector<std::string> args, StateStore& state, std::string& out)
-{
-    ToolRun r = linkswapRun(args, state);
-    out = r.out;
-    return r.status;
-}
-
 }  // namespace vornsim
