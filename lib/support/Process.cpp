@@ -24,9 +24,15 @@ bool readFirstLine(const char *command, char *buf, size_t size)
     Pipe pipe(command);
     if (!pipe)
         return false;
-    if (!fgets(buf, static_cast<int>(size), pipe.get()))
-        buf[0] = '\0';
+    readFirstLineOf(pipe.get(), buf, size);
     return true;
+}
+
+void readFirstLineOf(FILE *stream, char *buf, size_t size)
+{
+    memset(buf, 0, size);
+    if (!fgets(buf, static_cast<int>(size), stream))
+        buf[0] = '\0';
 }
 
 }  // namespace vorn

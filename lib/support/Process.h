@@ -70,4 +70,7 @@ bool fileReadable(const char *path);
 // which is cleared first. False when the pipe cannot be started.
 bool readFirstLine(const char *command, char *buf, size_t size);
 
+// The first line of an open stream, read the same way.
+void readFirstLineOf(FILE *stream, char *buf, size_t size);
+
 }  // namespace vorn

@@ -275,12 +275,40 @@ int i2cIoctl(Desc* d, unsigned long req, void* arg)
     }
 }
 
+// The board's /proc is a folder with links into the board's procfs. Each
+// process adds the link of its own number when it starts and when it forks,
+// so that what opens /proc/<pid>/... by number (LeakSanitizer lists the
+// threads in /proc/<pid>/task) finds it. A link left by an ended process,
+// or by a run before, is harmless: it points at the same number in the
+// procfs, and every run's numbers start again at 1.
+void linkOwnProcEntry()
+{
+    const char* root = std::getenv("VORNSIM_ROOT");
+    if (!root || !*root)
+        return;
+    char num[16];
+    char* p = num + sizeof num;
+    *--p = '\0';
+    for (unsigned v = static_cast<unsigned>(getpid()); p == num + sizeof num - 1 || v != 0; v /= 10)
+        *--p = static_cast<char>('0' + v % 10);
+    std::string dir(root);
+    const int saved = errno;
+    ::symlink((dir + "/.realproc/" + p).c_str(), (dir + "/proc/" + p).c_str());
+    errno = saved;
+}
+
 void atforkPrepare() { mu.lock(); }
 void atforkRelease() { mu.unlock(); }
+void atforkChild()
+{
+    mu.unlock();
+    linkOwnProcEntry();
+}
 
 __attribute__((constructor)) void shimInit()
 {
-    pthread_atfork(atforkPrepare, atforkRelease, atforkRelease);
+    pthread_atfork(atforkPrepare, atforkRelease, atforkChild);
+    linkOwnProcEntry();
 }
 
 int modeArg(int flags, va_list ap)

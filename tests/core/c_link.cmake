@@ -1,6 +1,9 @@
-# cc c_link.c OBJECTS -lm, then run the program on a simulated board.
+# cc c_link.c OBJECTS -lm, then run the program on a simulated board. In
+# the sanitizer build FLAGS holds the sanitizer options: instrumented
+# objects need the sanitizer runtime, which the C compiler then links.
 string(REPLACE "|" ";" objects "${OBJECTS}")
-execute_process(COMMAND ${CC} -std=c99 -I${INC} ${SRC} ${objects} -lm -o ${OUT}
+string(REPLACE "|" ";" flags "${FLAGS}")
+execute_process(COMMAND ${CC} -std=c99 ${flags} -I${INC} ${SRC} ${objects} -lm -o ${OUT}
   RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "plain C link failed:\n${err}")

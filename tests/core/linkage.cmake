@@ -14,10 +14,17 @@ if(NOT dyn MATCHES "SONAME\\)[^\n]*\\[libvornapi\\.so\\.1\\]")
   message(FATAL_ERROR "soname is not libvornapi.so.1")
 endif()
 
+# In the sanitizer build the program carries the sanitizer runtime, which
+# brings the C library's own parts (libm, libpthread, librt, libdl) and
+# libgcc_s; those are allowed there, and nothing else.
+set(app_allowed "libvornapi\\.so\\.1|libc\\.so\\.6")
+if(SANITIZE)
+  string(APPEND app_allowed "|libm\\.so\\.6|libpthread\\.so\\.0|librt\\.so\\.1|libdl\\.so\\.2|libgcc_s\\.so\\.1")
+endif()
 execute_process(COMMAND readelf -d ${APP} OUTPUT_VARIABLE dyn)
 string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[([^]]+)\\]" needed "${dyn}")
 foreach(n IN LISTS needed)
-  if(NOT n MATCHES "libvornapi\\.so\\.1|libc\\.so\\.6")
+  if(NOT n MATCHES "${app_allowed}")
     message(FATAL_ERROR "unexpected dependency of vornapiapp: ${n}")
   endif()
 endforeach()

@@ -246,8 +246,17 @@ TEST_F(Launcher, WorksWithoutRootThroughAUserNamespace)
     if (run({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "unshare", "--user", "true"}).status != 0)
         GTEST_SKIP() << "this host allows no unprivileged user namespaces";
     ASSERT_EQ(::chmod(base.c_str(), 0777), 0);
+    // The user may not reach the build folder (a checkout below /root or in
+    // any 0700 folder): it runs copies of vornsim and what vornsim takes
+    // from its own folder, put where it can reach them.
+    const fs::path from = fs::path(VORNSIM_EXE).parent_path();
+    const std::string bin = base + "/bin";
+    ASSERT_TRUE(fs::create_directory(bin));
+    for (const char* name : {"vornsim", "libvornsim_shim.so", "vorn_cellctl", "linkswap"})
+        if (fs::exists(from / name))
+            fs::copy_file(from / name, bin + "/" + name);
     auto as = [&](std::vector<std::string> args) {
-        std::vector<std::string> argv{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", VORNSIM_EXE};
+        std::vector<std::string> argv{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", bin + "/vornsim"};
         argv.insert(argv.end(), args.begin(), args.end());
         return run(argv);
     };
