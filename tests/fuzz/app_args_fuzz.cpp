@@ -1,43 +1,18 @@
-// vornapiapp's command-line checks on any words: the tool's own main with
-// every command handler replaced by one that only checks what it was given.
+// vornapiapp on any words: the tool's own main (renamed) with its real
+// command handlers and the real library, on a simulated board. The pause
+// of watchdog start is skipped (sleep returns at once), so that a large
+// pause is not a hang.
 //
 // Input: the words after the program name, separated by NUL bytes.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-#include "AppLog.h"
+int vornapiappMain(int argc, char **argv);
 
-int vornapiappMain(int argc, char **argv);  // the tool's main, renamed
-
-namespace {
-
-int handled(int argc, char **argv)
-{
-    // main hands over only a known family with at least its three words
-    if (argc < 3 || argv[argc] != nullptr)
-        std::abort();
-    return 0;
-}
-
-}  // namespace
-
-int eapiGetString(int) { return 0; }
-int eapiGetValue(int) { return 0; }
-int eapiSetValue(int, int) { return 0; }
-int eapiLed(int argc, char **argv) { return handled(argc, argv); }
-int eapiSystemBoot(int argc, char **argv) { return handled(argc, argv); }
-int eapiWatchdog(int argc, char **argv) { return handled(argc, argv); }
-int EApiVcpRtc(int argc, char **argv) { return handled(argc, argv); }
-int EApiVcpPowerMgmt(int argc, char **argv) { return handled(argc, argv); }
-int EApiVcpWakeup(int argc, char **argv) { return handled(argc, argv); }
-int EApiVcpComPort(int argc, char **argv) { return handled(argc, argv); }
-int EApiVcpGSensor(int argc, char **argv) { return handled(argc, argv); }
-int eapiI2C(int argc, char **argv) { return handled(argc, argv); }
-int eapiModemMgmt(int argc, char **argv) { return handled(argc, argv); }
-int eapiGpio(int argc, char **argv) { return handled(argc, argv); }
+// The tool's own calls of sleep come here instead of the C library's.
+extern "C" unsigned int sleep(unsigned int) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
