@@ -4,6 +4,7 @@
 // signal, no sanitizer report), and a failure must say why.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ namespace {
 
 struct Family {
     const char* name;
-    std::vector<std::vector<std::string>> commands;  // good commands; each word after the first gets replaced
+    std::vector<std::vector<std::string>> commands;  // good commands; every word gets replaced in turn
+
+    friend void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
 };
 
 const std::vector<std::string>& badWords()
