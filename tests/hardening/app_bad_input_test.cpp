@@ -16,6 +16,7 @@ namespace {
 
 struct Family {
     const char* name;
+    const char* board;  // the model whose board runs this family's rows (the other program skips them)
     std::vector<std::vector<std::string>> commands;  // good commands; every word gets replaced in turn
 
     friend void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
@@ -40,19 +41,19 @@ const std::vector<std::string>& badWords()
 }
 
 const Family kFamilies[] = {
-    {"boardinfo", {{"getstring", "2"}, {"getvalue", "131072"}, {"setvalue", "0x00110000", "1"}}},
-    {"led", {{"led", "turnon", "1", "1"}, {"led", "setoccupied", "1", "1"}, {"led", "turnoff", "1"},
+    {"boardinfo", "VORN RV820B", {{"getstring", "2"}, {"getvalue", "131072"}, {"setvalue", "0x00110000", "1"}}},
+    {"led", "VORN RV820B", {{"led", "turnon", "1", "1"}, {"led", "setoccupied", "1", "1"}, {"led", "turnoff", "1"},
              {"led", "getnumberofleds"}, {"led", "getcap"}}},
-    {"systemboot", {{"systemboot", "get", "0"}, {"systemboot", "set", "0", "1", "1", "1", "1", "1", "1"}}},
+    {"systemboot", "VORN RV820B", {{"systemboot", "get", "0"}, {"systemboot", "set", "0", "1", "1", "1", "1", "1", "1"}}},
     // The last word of watchdog start is the pause between triggers (ms):
     // a huge one is a valid, long wait, so it keeps its good value.
-    {"watchdog", {{"watchdog", "getcap"}, {"watchdog", "start", "0", "0", "5000", "0"}}},
-    {"i2c", {{"i2c", "getbuscap", "1"}, {"i2c", "probedevice", "1", "0x50"},
+    {"watchdog", "VORN RV820B", {{"watchdog", "getcap"}, {"watchdog", "start", "0", "0", "5000", "0"}}},
+    {"i2c", "VORN RV820B", {{"i2c", "getbuscap", "1"}, {"i2c", "probedevice", "1", "0x50"},
              {"i2c", "readtransfer", "1", "0x50", "0x00", "4"},
              {"i2c", "writetransfer", "1", "0x50", "0x00", "0x12", "1"},
              {"i2c", "writereadraw", "1", "0x50", "0x00", "1", "4"}, {"i2c", "readraw", "1", "0x50", "4"},
              {"i2c", "writeraw", "1", "0x50", "0x00", "2"}}},
-    {"gpio", {{"gpio", "getcap", "0"}, {"gpio", "getdirection", "0x10000", "0xf"},
+    {"gpio", "VORN RG640C", {{"gpio", "getcap", "0"}, {"gpio", "getdirection", "0x10000", "0xf"},
               {"gpio", "getlevel", "0x10000", "0xf"}, {"gpio", "setdirection", "0x10000", "0xf0", "0"},
               {"gpio", "setlevel", "0x10000", "0xf0", "0xf0"}}},
 };
@@ -66,6 +67,8 @@ class BadInput : public ::testing::TestWithParam<Family> {};
 
 TEST_P(BadInput, EveryWordOfEveryCommand)
 {
+    if (readFile("/proc/device-tree/model") != GetParam().board)
+        GTEST_SKIP() << GetParam().name << " runs on the " << GetParam().board;
     for (const auto& good : GetParam().commands) {
         for (size_t i = 0; i < good.size(); ++i) {
             if (isPauseWord(good, i))
