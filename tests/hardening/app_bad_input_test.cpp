@@ -83,8 +83,9 @@ TEST_P(BadInput, EveryWordOfEveryCommand)
                 ASSERT_GE(r.status, 0) << shown << " ended by a signal: " << r.err;
                 EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << shown << ": " << r.err;
                 EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << shown << ": " << r.err;
-                if (r.status != 0)
+                if (r.status != 0) {
                     EXPECT_FALSE(r.out.empty() && r.err.empty()) << shown << ": failed without a word";
+                }
                 if (i == 0) {
                     EXPECT_EQ(r.status, 255) << shown;
                     EXPECT_NE(r.out.find("Unknown arg:"), std::string::npos) << shown << ": " << r.out;
