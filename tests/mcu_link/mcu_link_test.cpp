@@ -12,30 +12,12 @@
 #include <string>
 
 #include "board.h"
+#include "capture.h"
 #include "protocol.h"
 
 using namespace vorntest;
 
 namespace {
-
-// Runs f with our standard output (and that of the commands it starts)
-// going to a file; returns what was printed.
-std::string captureStdout(const std::function<void()>& f)
-{
-    fflush(stdout);
-    char path[] = "/tmp/mcu_link_outXXXXXX";
-    int fd = mkstemp(path);
-    int saved = dup(1);
-    dup2(fd, 1);
-    f();
-    fflush(stdout);
-    dup2(saved, 1);
-    close(saved);
-    close(fd);
-    std::string text = readFile(path);
-    unlink(path);
-    return text;
-}
 
 constexpr vorn::McuCommand kSensorReading{0x04, 0x2D, "/usr/sbin/i2ctransfer -y 3 w5@0x10 0x02 0x03 0x04 0x2D"};
 constexpr vorn::McuCommand kWakeupSet{0x30, 0x0E, "/usr/sbin/i2ctransfer -y 3 w8@0x10 0x02 0x06 0x30 0x0E"};
