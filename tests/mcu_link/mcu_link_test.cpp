@@ -117,8 +117,9 @@ TEST(McuLink, HexTokens)
     for (const Case& c : cases) {
         uint8_t v = 0xAA;
         EXPECT_EQ(vorn::mcuHexByte(c.token, &v), c.ok) << c.token;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(v, c.value) << c.token;
+        }
     }
 }
 
@@ -178,8 +179,9 @@ TEST(McuLink, StatusRegister)
         ASSERT_TRUE(simSet("mcu.resp.ready", "0"));
         for (const auto& [k, v] : c.knobs)
             ASSERT_TRUE(simSet(k, v));
-        if (c.sendFirst)
+        if (c.sendFirst) {
             ASSERT_EQ(write_cmd("/usr/sbin/i2ctransfer -y 3 w4@0x10 0x02 0x02 0x30 0x0F"), 0);
+        }
         int result = -9;
         std::string out = captureStdout([&] { result = is_bmc_done(); });
         EXPECT_EQ(result, c.result);
