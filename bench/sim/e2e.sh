@@ -20,7 +20,13 @@ time_runs() {  # N runs of "$@", microseconds per run
   end=$(date +%s%N)
   echo $(( (end - start) / N / 1000 ))
 }
-export -f time_runs
+cpu_runs() {  # N runs of "$@", CPU time (user + system) in microseconds per run:
+  local t      # steadier than the wall clock on a busy machine
+  TIMEFORMAT='%3U %3S'
+  t=$( { time (for ((i = 0; i < N; i++)); do "$@" >/dev/null 2>&1; done); } 2>&1 )
+  awk -v t="$t" -v n="$N" 'BEGIN { split(t, a, " "); printf "%d\n", (a[1] + a[2]) * 1e6 / n }'
+}
+export -f time_runs cpu_runs
 export N
 
 host_v=$(time_runs i2ctransfer -V)
@@ -36,3 +42,8 @@ echo "added by the emulation:                          $((board_rd - host_v)) us
 echo "i2cget -V, host:                                 ${host_get_v} us per run"
 echo "i2cget -y 1 0x50 0x00, on the board:             ${board_get} us per run"
 echo "added by the emulation:                          $((board_get - host_get_v)) us per run"
+host_get_cpu=$(cpu_runs i2cget -V)
+board_get_cpu=$("$VORNSIM" run --root "$ROOT" -- bash -c 'cpu_runs i2cget -y 1 0x50 0x00')
+echo "CPU time, i2cget -V on the host:                 ${host_get_cpu} us per run"
+echo "CPU time, i2cget -y 1 0x50 0x00 on the board:    ${board_get_cpu} us per run"
+echo "CPU time added by the emulation:                 $((board_get_cpu - host_get_cpu)) us per run"
