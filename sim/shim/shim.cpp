@@ -22,6 +22,7 @@
 #include <pthread.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -306,6 +307,20 @@ int openNode(int dirfd, const char* path, int flags)
         return -2;
     REAL(open);
     return opened(real_open("/dev/null", flags & (O_ACCMODE | O_CLOEXEC | O_NONBLOCK)), dirfd, path);
+}
+
+// Before a device entry is removed: a character device node is mounted
+// over the entry (see openNode), so it comes off first and the entry itself
+// goes, as on a board where the node is simply deleted.
+void detachNode(int dirfd, const char* path)
+{
+    const char* root = std::getenv("VORNSIM_ROOT");
+    Kind kind;
+    int bus = -1;
+    struct stat st {};
+    if (path && root && *root && classify(root, dirfd, path, &kind, &bus) &&
+        ::fstatat(dirfd, path, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISCHR(st.st_mode))
+        ::umount2(absolutePath(dirfd, path).c_str(), MNT_DETACH);
 }
 
 int i2cIoctl(Desc* d, unsigned long req, void* arg)
@@ -614,6 +629,27 @@ __attribute__((visibility("default"))) int ioctl(int fd, unsigned long request, 
         return -1;
     }
     return rc;
+}
+
+__attribute__((visibility("default"))) int unlink(const char* path)
+{
+    REAL(unlink);
+    detachNode(AT_FDCWD, path);
+    return real_unlink(path);
+}
+
+__attribute__((visibility("default"))) int unlinkat(int dirfd, const char* path, int flags)
+{
+    REAL(unlinkat);
+    detachNode(dirfd, path);
+    return real_unlinkat(dirfd, path, flags);
+}
+
+__attribute__((visibility("default"))) int remove(const char* path)
+{
+    REAL(remove);
+    detachNode(AT_FDCWD, path);
+    return real_remove(path);
 }
 
 __attribute__((visibility("default"))) ssize_t read(int fd, void* buf, size_t n)

@@ -308,6 +308,11 @@ TEST_F(I2cTools, DeviceNodesAreCharacterDevices)
     auto r = vorntest::run({"env", "-u", "LD_PRELOAD", "cat", "/dev/i2c-1"});
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("Permission denied"), std::string::npos) << r.err;
+    // A node is deleted as on a board.
+    EXPECT_EQ(ok("rm", {"/dev/i2c/2"}), "");
+    struct stat st {};
+    EXPECT_NE(::stat("/dev/i2c/2", &st), 0);
+    EXPECT_EQ(errno, ENOENT);
 }
 
 }  // namespace
