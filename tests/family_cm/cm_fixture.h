@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,42 +20,22 @@ namespace cmtest {
 
 using namespace vorntest;
 
-// Report line with a status column; the line number becomes "####" and the
-// thread and process ids "T" and "P" (see normalise).
-inline std::string report(char kind, const char *file, const char *func, const char *status,
-                          const std::string &text = "")
-{
-    char head[256];
-    std::snprintf(head, sizeof head, "%c#### %-15.15s %-30s | T | P | %-25s | ", kind, file, func,
-                  status);
-    return head + text;
-}
-
 inline std::string apiError(const char *func, const std::string &text,
                             const char *status = "INVALID_PARAMETER")
 {
-    return report('E', "iotapi", func, status, text);
+    return reportLine('E', "lib/iotapi", func, status, text);
 }
 
 inline std::string emulReport(char kind, const char *func, const char *status)
 {
-    return report(kind, "EApiEmulModemMgmt", func, status);
-}
-
-inline std::string normalise(const std::string &line)
-{
-    static const std::regex lineNo(R"(^([EL])\d{4,} )");
-    static const std::regex ids(R"( \| \d+ \| \d+ \| )");
-    std::string out = std::regex_replace(line, lineNo, "$1#### ",
-                                         std::regex_constants::format_first_only);
-    return std::regex_replace(out, ids, " | T | P | ", std::regex_constants::format_first_only);
+    return reportLine(kind, "lib/lib/EApiEmulModemMgmt", func, status, "");
 }
 
 // The library log lines between the initialisation's success report and
 // the uninitialisation trace, prefixes removed and reports normalised.
 inline std::vector<std::string> callLines()
 {
-    std::vector<std::string> all = stripPrefixes(libLogLines());
+    std::vector<std::string> all = normaliseLines(libLogLines());
     auto begin = std::find_if(all.begin(), all.end(), [](const std::string &l) {
         return l.find("EApiLibInitialize") != std::string::npos &&
                l.find("SUCCESS") != std::string::npos;
@@ -66,7 +45,7 @@ inline std::vector<std::string> callLines()
     if (begin == all.end() || end == all.end() || end < begin)
         return out;
     for (auto it = begin + 1; it != end; ++it)
-        out.push_back(normalise(*it));
+        out.push_back(*it);
     return out;
 }
 
