@@ -141,26 +141,19 @@ TEST_F(ApiChecks, StatusRecord)
          [](R &r) -> uint32_t *& { return r.rec.pRoamingLen; }},
     };
     std::vector<P> addr;
-    for (int v : {4, 6}) {
-        const char *names[] = {"Address", "Gateway", "Mtu", "Dns"};
-        for (int i = 0; i < 4; ++i) {
-            std::string path = "pStatus->pIpv" + std::to_string(v) + "Status->p" + names[i];
-            auto fieldOf = [v, i](R &r) -> ConnMgrModemIpv4Status_t & {
-                // Both address records have the same layout.
-                return v == 4 ? r.ipv4 : reinterpret_cast<ConnMgrModemIpv4Status_t &>(r.ipv6);
-            };
-            addr.push_back({path,
-                            [fieldOf, i](R &r) -> char *& {
-                                auto &s = fieldOf(r);
-                                return i == 0 ? s.pAddress : i == 1 ? s.pGateway : i == 2 ? s.pMtu : s.pDns;
-                            },
-                            [fieldOf, i](R &r) -> uint32_t *& {
-                                auto &s = fieldOf(r);
-                                return i == 0 ? s.pAddressLen : i == 1 ? s.pGatewayLen
-                                                              : i == 2 ? s.pMtuLen : s.pDnsLen;
-                            }});
-        }
-    }
+    // The four pairs of an address record (both records have these fields).
+    auto addAddress = [&addr](const std::string &prefix, auto record) {
+        addr.push_back({prefix + "pAddress", [record](R &r) -> char *& { return record(r).pAddress; },
+                        [record](R &r) -> uint32_t *& { return record(r).pAddressLen; }});
+        addr.push_back({prefix + "pGateway", [record](R &r) -> char *& { return record(r).pGateway; },
+                        [record](R &r) -> uint32_t *& { return record(r).pGatewayLen; }});
+        addr.push_back({prefix + "pMtu", [record](R &r) -> char *& { return record(r).pMtu; },
+                        [record](R &r) -> uint32_t *& { return record(r).pMtuLen; }});
+        addr.push_back({prefix + "pDns", [record](R &r) -> char *& { return record(r).pDns; },
+                        [record](R &r) -> uint32_t *& { return record(r).pDnsLen; }});
+    };
+    addAddress("pStatus->pIpv4Status->", [](R &r) -> ConnMgrModemIpv4Status_t & { return r.ipv4; });
+    addAddress("pStatus->pIpv6Status->", [](R &r) -> ConnMgrModemIpv6Status_t & { return r.ipv6; });
     std::vector<std::pair<std::string, std::function<void(R &)>>> breakers;
     auto addPair = [&](const P &p) {
         breakers.push_back({"(" + p.path + " == NULL)", [p](R &r) { p.buf(r) = nullptr; }});
