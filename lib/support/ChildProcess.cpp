@@ -54,6 +54,12 @@ bool ChildProcess::start(const char *const argv[])
     // The write end becomes the child's standard output (dup2 clears the
     // close-on-exec flag on the copy); both pipe ends close at exec.
     int rc = posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    // The program gets standard input, output and error only: no log file
+    // or device the caller has open.
+    if (rc == 0)
+        rc = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+#endif
     pid_t pid = -1;
     if (rc == 0)
         rc = posix_spawnp(&pid, argv[0], &actions, nullptr, const_cast<char *const *>(argv),

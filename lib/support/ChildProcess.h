@@ -49,8 +49,9 @@ public:
 
     // Starts argv[0] (looked up through PATH) with the NULL-terminated
     // argument array; its standard output goes to a pipe, standard input
-    // and error are inherited. False when no pipe or process can be made or
-    // the program cannot be executed (missing, not executable); errno tells.
+    // and error are inherited, no other descriptor is. False when no pipe
+    // or process can be made or the program cannot be executed (missing,
+    // not executable); errno tells.
     bool start(const char *const argv[]);
 
     // Reads at most size - 1 bytes, stopping after a line feed, into buf
