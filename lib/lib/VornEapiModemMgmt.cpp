@@ -108,13 +108,15 @@ public:
     Report(const char *traced, const char *const argv[]) : traced_(traced), argv_(argv) {}
 
     // Execute trace, presence check, start. EAPI_STATUS_SUCCESS when the
-    // tool runs.
-    VornModemMgmtStatus_t open(bool executeTrace = true)
+    // tool runs. The modem list has checked the tool through the count
+    // already and writes no execute line (`listed`).
+    VornModemMgmtStatus_t open(bool listed = false)
     {
-        if (executeTrace)
+        if (!listed) {
             LOGFILE("%s() execute:%s \n", traced_, CommandText(argv_).text);
-        if (!isVornCellctlExists())
-            return EAPI_STATUS_UNSUPPORTED;
+            if (!isVornCellctlExists())
+                return EAPI_STATUS_UNSUPPORTED;
+        }
         if (!child_.start(argv_)) {
             traceStartFailure(traced_, argv_[0]);
             return EAPI_STATUS_ERROR;
@@ -511,7 +513,7 @@ VornModemMgmtStatus_t VornMMTGetModemInfo(ConnMgrModemInfo_t *pModemList, uint32
 
     const char *const argv[] = {kCellctl, "get_modems", nullptr};
     Report report("vornMMTGetModemInfo", argv);
-    VornModemMgmtStatus_t status = report.open(false);
+    VornModemMgmtStatus_t status = report.open(true);
     if (status != EAPI_STATUS_SUCCESS)
         return status;
     uint32_t blocks = 0;  // "Index: " lines seen; the current element is blocks - 1
