@@ -29,6 +29,8 @@
 
 #include <vornapi/vornapi.h>
 
+#include "Paths.h"
+
 extern "C" {
 extern char **environ;
 void *__libc_malloc(size_t);
@@ -69,7 +71,7 @@ extern "C" void free(void *p)
 
 namespace {
 
-constexpr const char kSetting[] = "/var/log/enable_debug.setting";
+constexpr const char *kSetting = vorn::kDebugSettingPath;
 
 bool startLibrary(bool log)
 {
