@@ -1,5 +1,7 @@
 # Installs the build into a scratch prefix and builds a consumer with
-# pkg-config and with find_package(vornapi).
+# pkg-config, with find_package(vornapi) and with the static archive; the
+# installed vornsim finds its shim and tool substitutes in its private folder
+# and runs the static consumer.
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/prefix
   RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -33,4 +35,34 @@ execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/consumer/build RESULT_V
   OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "find_package consumer build failed: ${out}")
+endif()
+
+# The static archive: the consumer needs only it and libm.
+file(GLOB archive ${WORK}/prefix/*/libvornapi.a)
+execute_process(COMMAND cc -std=c99 -I${WORK}/prefix/include ${SRC}/c_link.c ${archive} -lm
+  -o ${WORK}/static_consumer RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "static consumer failed: ${err}")
+endif()
+
+if(NOT EXISTS ${WORK}/prefix/bin/vornsim)
+  return()
+endif()
+# The simulator's tools and shim are off the search path.
+foreach(tool vorn_cellctl linkswap libvornsim_shim.so)
+  if(EXISTS ${WORK}/prefix/bin/${tool} OR EXISTS ${WORK}/prefix/lib/${tool})
+    message(FATAL_ERROR "${tool} installed on the search path")
+  endif()
+endforeach()
+foreach(f vorn_cellctl linkswap ${PLATFORM}/libvornsim_shim.so)
+  if(NOT EXISTS ${WORK}/prefix/libexec/vornsim/${f})
+    message(FATAL_ERROR "libexec/vornsim/${f} not installed")
+  endif()
+endforeach()
+# The real i2ctransfer reaches the emulated EEPROM only through the shim.
+execute_process(COMMAND ${WORK}/prefix/bin/vornsim run --board RV820B --
+    sh -c "test -x /usr/sbin/vorn_cellctl && i2ctransfer -y 1 w1@0x50 0x00 r1 && ${WORK}/static_consumer"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "0xff\npnpid 0x4e5a\n")
+  message(FATAL_ERROR "installed vornsim (${rc}): ${out} ${err}")
 endif()
