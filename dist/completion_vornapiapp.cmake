@@ -2,6 +2,7 @@
 # the families, their operations, the help topics, and the words an
 # argument must be one of.
 #   cmake -DAPP_SRC=app/vornapiapp.cpp -DOUT=... -P completion_vornapiapp.cmake
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/app_words.cmake)
 vorn_app_words(${APP_SRC})
 

@@ -2,6 +2,7 @@
 # sections with the functions declared in each, and the status values are
 # its EAPI_STATUS_ and VORN_API_STATUS_ definitions.
 #   cmake -DHEADER=inc/vornapi/vornapi.h -DOUT=... -DVERSION=... -P man_vornapi.cmake
+cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${HEADER} lines)
 
 set(sections "")

@@ -3,6 +3,7 @@
 # that the general help leaves out get a subsection when their help is a
 # text of its own.
 #   cmake -DAPP=... -DAPP_SRC=app/vornapiapp.cpp -DOUT=... -DVERSION=... -P man_vornapiapp.cmake
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/roff.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/app_words.cmake)
 vorn_app_words(${APP_SRC})

@@ -1,6 +1,7 @@
 # Writes vornsim(1) from the simulator's own help texts: the general help,
 # then `vornsim COMMAND --help` for each command it lists.
 #   cmake -DSIM=... -DOUT=... -DVERSION=... -P man_vornsim.cmake
+cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/roff.cmake)
 
 vorn_run_help(general ${SIM} --help)

@@ -3,6 +3,7 @@
 # each parameter and its statuses (@retval or @return), so the API
 # documentation leaves none out.
 #   cmake -DHEADER=inc/vornapi/vornapi.h -P header_docs.cmake
+cmake_minimum_required(VERSION 3.25)
 file(READ ${HEADER} text)
 string(REGEX MATCHALL "VORNAPI_EXPORT [A-Za-z_0-9]+ +\\**[A-Za-z_0-9]+\\([^;]*\\)" prototypes "${text}")
 if(NOT prototypes)
