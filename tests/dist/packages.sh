@@ -59,11 +59,15 @@ fi
 flags=$(PKG_CONFIG_PATH=$lib/pkgconfig PKG_CONFIG_LIBDIR= pkg-config --cflags --libs vornapi)
 "$CC" -std=c99 "$CONSUMER" $flags -o "$WORK/consumer"
 "$CC" -std=c99 -I"$R/usr/include" "$CONSUMER" "$lib/libvornapi.a" -lm -o "$WORK/consumer-static"
+# The real i2ctransfer reaches the emulated EEPROM only through the shim
+# (a package of another machine type than the host's has none for it).
+eeprom=true
+[ "$ARCH" = "$(dpkg --print-architecture)" ] && eeprom="i2ctransfer -y 1 w1@0x50 0x00 r1"
 out=$("$R/usr/bin/vornsim" run --board rv820b -- env LD_LIBRARY_PATH="$lib" sh -c \
-    "'$WORK/consumer' && '$WORK/consumer-static' && vornapiapp=\$('$R/usr/bin/vornapiapp' getvalue 3) &&
-     echo \"\$vornapiapp\" | tail -n 1 && i2ctransfer -y 1 w1@0x50 0x00 r1 && test -x /usr/sbin/vorn_cellctl")
+    "'$WORK/consumer' && '$WORK/consumer-static' && '$R/usr/bin/vornapiapp' getvalue 3 >/dev/null &&
+     test -x /usr/sbin/vorn_cellctl && $eeprom") || fail "on the packaged simulator: $out"
 [ "$(sed -n 1,2p <<<"$out")" = $'pnpid 0x4e5a\npnpid 0x4e5a' ] || fail "consumer output: $out"
-[ "$(tail -n 1 <<<"$out")" = 0xff ] || fail "i2ctransfer on the packaged simulator: $out"
+[ "$eeprom" = true ] || [ "$(sed -n 3p <<<"$out")" = 0xff ] || fail "i2ctransfer on the packaged simulator: $out"
 
 # The man pages render without warnings.
 for page in man1/vornapiapp.1.gz man1/vornsim.1.gz man3/vornapi.3.gz; do
