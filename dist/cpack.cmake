@@ -31,11 +31,16 @@ set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${VORN_DEB_ARCH})
 set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# vornapiapp needs libvornapi.so.1 of the runtime package (a dependency of
+# its own): dpkg-shlibdeps finds it in the build.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/lib)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libvornapi1)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+# The shlibs file of the library (only the runtime package holds one with a
+# soname): programs built against it depend on libvornapi1 (>= 1.0.0).
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "board-support library for Vornel ARM64 boards
  libvornapi.so.1 implements the Embedded API (EAPI: board information, GPIO,
  I2C, watchdog, storage, backlight) and the Vornel LED, boot-schedule,

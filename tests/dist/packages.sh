@@ -23,14 +23,14 @@ done
 R=$WORK/root
 
 # Runtime: the library under its soname, with its shlibs entry.
-dpkg-deb -c "${deb[libvornapi1]}" | grep -q 'usr/lib/.*libvornapi\.so\.1 ' || fail "libvornapi.so.1 not in libvornapi1"
+dpkg-deb -c "${deb[libvornapi1]}" | grep >/dev/null 'usr/lib/.*libvornapi\.so\.1 ' || fail "libvornapi.so.1 not in libvornapi1"
 mkdir -p "$WORK/control"
 dpkg-deb -e "${deb[libvornapi1]}" "$WORK/control"
 grep -qx 'libvornapi 1 libvornapi1 (>= 1.0.0)' "$WORK/control/shlibs" || fail "shlibs: $(cat "$WORK/control/shlibs")"
 for name in libvornapi-dev vornapiapp; do
-    dpkg-deb -f "${deb[$name]}" Depends | grep -q 'libvornapi1 (= 1.0.0)' || fail "$name does not depend on libvornapi1"
+    dpkg-deb -f "${deb[$name]}" Depends | grep >/dev/null 'libvornapi1 (= 1.0.0)' || fail "$name does not depend on libvornapi1"
 done
-dpkg-deb -f "${deb[libvornapi1]}" Depends | grep -q 'libc6' || fail "libvornapi1 does not depend on libc6"
+dpkg-deb -f "${deb[libvornapi1]}" Depends | grep >/dev/null 'libc6' || fail "libvornapi1 does not depend on libc6"
 
 # What each package holds.
 lib=$(dirname "$(find "$R/usr/lib" -name libvornapi.so.1)")
@@ -74,8 +74,8 @@ for page in man1/vornapiapp.1.gz man1/vornsim.1.gz man3/vornapi.3.gz; do
     warnings=$(MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l "$R/usr/share/man/$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page: $warnings"
 done
-zcat "$R/usr/share/man/man1/vornapiapp.1.gz" | grep -q '^\.SS gpio$' || fail "vornapiapp(1) lacks the gpio help"
-zcat "$R/usr/share/man/man1/vornsim.1.gz" | grep -q '^\.SS run$' || fail "vornsim(1) lacks the run help"
+zgrep -qx '\.SS gpio' "$R/usr/share/man/man1/vornapiapp.1.gz" || fail "vornapiapp(1) lacks the gpio help"
+zgrep -qx '\.SS run' "$R/usr/share/man/man1/vornsim.1.gz" || fail "vornsim(1) lacks the run help"
 
 # The completion: families, operations, help topics; vornsim's verbs and boards.
 complete_words() {  # the completions of a command line ending in the word being typed
