@@ -84,6 +84,9 @@ static void refreshHidden(const std::string& root)
     for (const char* d : {"/.realproc", "/.work/usr-share", "/.work/etc", "/.work/usr-sbin", "/.work/dev",
                           "/.work/stage"})
         mkdirs(root + d, 0700);
+    // the board's own /run/lock (lock files of its programs), for roots made before it existed too
+    if (mkdirs(root + "/run/lock", 0755))
+        ::chmod((root + "/run/lock").c_str(), 01777);
     if (::access((root + "/proc").c_str(), F_OK) == 0)
         for (const char* name : kProcLinks)
             procLink(root, name);
@@ -137,6 +140,11 @@ bool initBoardRoot(const std::string& root, const BoardSetup& setup, std::string
         ok = writeFile(root + "/proc/device-tree/model", setup.model);
     ok = ok && writeFile(root + "/proc/boardinfo", setup.boardinfo) &&
          writeFile(root + "/proc/boardver", setup.boardver);
+    // The adapter list i2cdetect -l reads.
+    std::string adapters;
+    for (int bus : busesOnBoard(hardware))
+        adapters += adapterLine(bus, hardware) + "\n";
+    ok = ok && mkdirs(root + "/proc/bus") && writeFile(root + "/proc/bus/i2c", adapters);
     for (int bus : busesOnBoard(hardware)) {
         char text[64];
         std::snprintf(text, sizeof text, "emulated i2c bus %d\n", bus);
