@@ -1090,17 +1090,39 @@ VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetModemInfo(ConnMgrModemInfo_t *pMo
                                                          uint32_t *pModemCnt);
 
 /**
- * @brief Start (StartNetwork) or stop (StopNetwork) the data connection,
- *        power the modem on (PowerOn) or off (PowerOff), or power-cycle it
- *        in one tool command (Restart).
+ * @brief Start the data connection of a modem.
  * @param Index modem index.
  * @return EAPI_STATUS_SUCCESS when the tool exits with 0;
  *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
  */
 VORNAPI_EXPORT EApiStatus_t VornConnMgrModemStartNetwork(uint32_t Index);
+/**
+ * @brief Stop the data connection of a modem.
+ * @param Index modem index.
+ * @return EAPI_STATUS_SUCCESS when the tool exits with 0;
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
 VORNAPI_EXPORT EApiStatus_t VornConnMgrModemStopNetwork(uint32_t Index);
+/**
+ * @brief Power a modem on.
+ * @param Index modem index.
+ * @return EAPI_STATUS_SUCCESS when the tool exits with 0;
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
 VORNAPI_EXPORT EApiStatus_t VornConnMgrModemPowerOn(uint32_t Index);
+/**
+ * @brief Power a modem off.
+ * @param Index modem index.
+ * @return EAPI_STATUS_SUCCESS when the tool exits with 0;
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
 VORNAPI_EXPORT EApiStatus_t VornConnMgrModemPowerOff(uint32_t Index);
+/**
+ * @brief Power-cycle a modem in one tool command.
+ * @param Index modem index.
+ * @return EAPI_STATUS_SUCCESS when the tool exits with 0;
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
 VORNAPI_EXPORT EApiStatus_t VornConnMgrModemRestart(uint32_t Index);
 
 /**
@@ -1186,11 +1208,16 @@ VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSetFlightMode(uint32_t Index,
                                                           VORN_CMM_FLIGHT_MODE_STATE FlightMode);
 
 /**
- * @brief Profile APN (SetAPN) or user name (SetUser).
- * @param pApn, pUser the text (not NULL), passed to the tool unchanged as one argument.
+ * @brief Profile APN.
+ * @param pApn the text (not NULL), passed to the tool unchanged as one argument.
  * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
  */
 VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSetAPN(const char *pApn);
+/**
+ * @brief Profile user name.
+ * @param pUser the text (not NULL), passed to the tool unchanged as one argument.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
 VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSetUser(const char *pUser);
 
 /**
@@ -1224,8 +1251,9 @@ VORNAPI_EXPORT EApiStatus_t VornConnMgrModemCheckCarrier(uint32_t Index,
 /**
  * @brief Select a carrier by MCC and MNC.
  * @param Index modem index.
- * @param pMcc, pMnc input records: NUL-terminated text in pMcc / pMnc and a
- *        non-zero length (the text's length; only the text is used).
+ * @param pMcc input record: NUL-terminated text in pMcc and a non-zero
+ *        length (the text's length; only the text is used).
+ * @param pMnc input record: the same for the MNC.
  * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
  */
 VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSwitchCarrier(uint32_t Index,
@@ -1233,8 +1261,7 @@ VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSwitchCarrier(uint32_t Index,
                                                           ConnMgrModemCarrierMnc_t *pMnc);
 
 /**
- * @brief SIM card identifier (GetICCID) or subscriber identity (GetIMSI)
- *        of the active SIM.
+ * @brief SIM card identifier (ICCID) of the active SIM.
  * @param Index modem index.
  * @param pBuffer caller buffer (not NULL).
  * @param pBufLen in: capacity of pBuffer (not 0); out: length needed,
@@ -1243,6 +1270,14 @@ VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSwitchCarrier(uint32_t Index,
  *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
  */
 VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetICCID(uint32_t Index, char *pBuffer, uint32_t *pBufLen);
+/**
+ * @brief Subscriber identity (IMSI) of the active SIM.
+ * @param Index modem index.
+ * @param pBuffer caller buffer (not NULL).
+ * @param pBufLen in: capacity of pBuffer (not 0); out: length needed.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_MORE_DATA (buffer untouched);
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
 VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetIMSI(uint32_t Index, char *pBuffer, uint32_t *pBufLen);
 
 /**
