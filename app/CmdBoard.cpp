@@ -1,7 +1,6 @@
 // The board-information commands: getstring, getvalue, setvalue.
-#include <string.h>
 
-#include "AppLog.h"
+#include "Commands.h"
 
 int eapiGetString(int id)
 {

@@ -1,8 +1,7 @@
 // The gpio commands: getcap, getdirection, getlevel, setlevel, setdirection.
 #include <stdlib.h>
-#include <string.h>
 
-#include "AppLog.h"
+#include "Commands.h"
 
 namespace {
 
@@ -83,20 +82,39 @@ uint32_t setOne(const GpioWords &w, Set set, bool level)
 
 }  // namespace
 
-int eapiGpio(int argc, char **argv)
+// Every gpio command reads its words first and runs the skeleton under
+// "eapiGpio".
+template <typename Op>
+static int gpioCommand(int argc, char **argv, Op op)
 {
     const GpioWords w{argv[2], argc >= 4 ? atoi(argv[3]) : 0, number(argc, argv, 5), number(argc, argv, 6)};
-    return runCommand("eapiGpio", [&](bool &) -> uint32_t {
-        if (strcmp(w.op, "getcap") == 0)
-            return getCap(w);
-        if (strcmp(w.op, "getdirection") == 0)
-            return getOne(w, EApiGPIOGetDirection, "INPUT", "OUTPUT", "direction");
-        if (strcmp(w.op, "getlevel") == 0)
-            return getOne(w, EApiGPIOGetLevel, "HIGH", "LOW", "level");
-        if (strcmp(w.op, "setlevel") == 0)
-            return setOne(w, EApiGPIOSetLevel, true);
-        if (strcmp(w.op, "setdirection") == 0)
-            return setOne(w, EApiGPIOSetDirection, false);
-        return EAPI_STATUS_ERROR;
+    return runCommand("eapiGpio", [&](bool &) -> uint32_t { return op(w); });
+}
+
+int gpioGetCap(int argc, char **argv) { return gpioCommand(argc, argv, getCap); }
+
+int gpioGetDirection(int argc, char **argv)
+{
+    return gpioCommand(argc, argv, [](const GpioWords &w) {
+        return getOne(w, EApiGPIOGetDirection, "INPUT", "OUTPUT", "direction");
     });
+}
+
+int gpioGetLevel(int argc, char **argv)
+{
+    return gpioCommand(argc, argv, [](const GpioWords &w) {
+        return getOne(w, EApiGPIOGetLevel, "HIGH", "LOW", "level");
+    });
+}
+
+int gpioSetLevel(int argc, char **argv)
+{
+    return gpioCommand(argc, argv,
+                       [](const GpioWords &w) { return setOne(w, EApiGPIOSetLevel, true); });
+}
+
+int gpioSetDirection(int argc, char **argv)
+{
+    return gpioCommand(argc, argv,
+                       [](const GpioWords &w) { return setOne(w, EApiGPIOSetDirection, false); });
 }

@@ -1,8 +1,7 @@
 // The led commands: turnoff, setoccupied, turnon, getnumberofleds, getcap.
 #include <stdlib.h>
-#include <string.h>
 
-#include "AppLog.h"
+#include "Commands.h"
 
 namespace {
 
@@ -67,22 +66,31 @@ uint32_t ledCapabilities()
 
 }  // namespace
 
-int eapiLed(int, char **argv)
+// Every led command runs the skeleton under "EapiLed".
+template <typename Op>
+static int ledCommand(Op op)
 {
-    return runCommand("EapiLed", [&](bool &) -> uint32_t {
-        const char *op = argv[2];
-        if (strcmp(op, "turnoff") == 0)
-            return passOrError(VornLedTurnOff(static_cast<uint32_t>(atoi(argv[3]))));
-        if (strcmp(op, "setoccupied") == 0)
-            return passOrError(VornLedSetSystemOccupied(static_cast<uint32_t>(atoi(argv[3])),
-                                                        static_cast<uint32_t>(atoi(argv[4]))));
-        if (strcmp(op, "turnon") == 0)
-            return passOrError(VornLedTurnOn(static_cast<uint32_t>(atoi(argv[3])),
-                                             static_cast<uint32_t>(atoi(argv[4]))));
-        if (strcmp(op, "getnumberofleds") == 0)
-            return numberOfLeds();
-        if (strcmp(op, "getcap") == 0)
-            return ledCapabilities();
-        return EAPI_STATUS_ERROR;  // main accepts no other operation
-    });
+    return runCommand("EapiLed", [&](bool &) -> uint32_t { return op(); });
 }
+
+static uint32_t word(char **argv, int n) { return static_cast<uint32_t>(atoi(argv[n - 1])); }
+
+int ledTurnOff(int, char **argv)
+{
+    return ledCommand([&] { return passOrError(VornLedTurnOff(word(argv, 4))); });
+}
+
+int ledSetOccupied(int, char **argv)
+{
+    return ledCommand(
+        [&] { return passOrError(VornLedSetSystemOccupied(word(argv, 4), word(argv, 5))); });
+}
+
+int ledTurnOn(int, char **argv)
+{
+    return ledCommand([&] { return passOrError(VornLedTurnOn(word(argv, 4), word(argv, 5))); });
+}
+
+int ledGetNumberOfLeds(int, char **) { return ledCommand(numberOfLeds); }
+
+int ledGetCap(int, char **) { return ledCommand(ledCapabilities); }

@@ -1,8 +1,7 @@
 // The systemboot commands: get, set.
 #include <stdlib.h>
-#include <string.h>
 
-#include "AppLog.h"
+#include "Commands.h"
 
 extern "C" void parseSystemBoot(uint32_t Frequency, uint32_t DayofMonth, uint32_t DayofWeek,
                                 uint32_t Hour, uint32_t Minute, uint32_t Second);
@@ -60,13 +59,12 @@ extern "C" void parseSystemBoot(uint32_t Frequency, uint32_t DayofMonth, uint32_
                static_cast<int>(Second));
 }
 
-int eapiSystemBoot(int, char **argv)
+int systemBootGet(int, char **argv)
 {
-    return runCommand("EapiSystemBoot", [&](bool &) -> uint32_t {
-        if (strcmp(argv[2], "get") == 0)
-            return getSchedule(argv);
-        if (strcmp(argv[2], "set") == 0)
-            return setSchedule(argv);
-        return EAPI_STATUS_ERROR;  // main accepts no other operation
-    });
+    return runCommand("EapiSystemBoot", [&](bool &) -> uint32_t { return getSchedule(argv); });
+}
+
+int systemBootSet(int, char **argv)
+{
+    return runCommand("EapiSystemBoot", [&](bool &) -> uint32_t { return setSchedule(argv); });
 }

@@ -1,9 +1,8 @@
 // The watchdog commands: getcap, start.
 #include <stdlib.h>
-#include <string.h>
 #include <unistd.h>
 
-#include "AppLog.h"
+#include "Commands.h"
 
 namespace {
 
@@ -83,13 +82,15 @@ uint32_t start(char **argv, bool &finished)
 
 }  // namespace
 
-int eapiWatchdog(int, char **argv)
+// Both watchdog commands close under the name of the stop call.
+int watchdogGetCap(int, char **argv)
 {
-    return runCommand("eapiWatchdog", "EApiWDogStop", [&](bool &finished) -> uint32_t {
-        if (strcmp(argv[2], "getcap") == 0)
-            return getCap(argv[2]);
-        if (strcmp(argv[2], "start") == 0)
-            return start(argv, finished);
-        return EAPI_STATUS_ERROR;
-    });
+    return runCommand("eapiWatchdog", "EApiWDogStop",
+                      [&](bool &) -> uint32_t { return getCap(argv[2]); });
+}
+
+int watchdogStart(int, char **argv)
+{
+    return runCommand("eapiWatchdog", "EApiWDogStop",
+                      [&](bool &finished) -> uint32_t { return start(argv, finished); });
 }

@@ -2,7 +2,9 @@
 //
 // main checks the words of the command line against the table below before
 // anything is opened, turns logging on around the command and exits with
-// the low 8 bits of the handler's status.
+// the low 8 bits of the handler's status. The table is the one place a
+// command is declared: each operation row names its handler (Commands.h
+// tells how a family's command file provides them).
 #include <errno.h>
 #include <stdlib.h>
 #include <string.h>
@@ -11,12 +13,10 @@
 
 #include <span>
 
-#include "AppLog.h"
+#include "Commands.h"
 #include "LogLine.h"
 
 namespace {
-
-using Handler = int (*)(int argc, char **argv);
 
 // Extra check of one word after the word count passed.
 enum class Extra {
@@ -25,9 +25,11 @@ enum class Extra {
     NonZero,  // word `word`, read with strtol base 0, must not be 0; else msg with the value
 };
 
+// One operation of a family: its word, its checks and its handler.
 struct OpRule {
     const char *op;
     int minArgs;             // minimum word count (0: no check)
+    CommandHandler *run;     // null: the family's command file is not built
     const char *msg = nullptr;  // nullptr: "ERROR on argc with <op>:%d\n"
     Extra extra = Extra::None;
     int word = 0;            // 1-based word number of the extra check
@@ -38,60 +40,120 @@ struct OpRule {
 struct FamilyRule {
     const char *family;
     int minArgs;
-    std::span<const OpRule> ops;  // empty: the family has no operation word
-    Handler handler;
+    std::span<const OpRule> ops;     // empty: the family has no operation word
+    CommandHandler *run = nullptr;   // the handler of a family without operation words
 };
 
 constexpr const char *kRanges[] = {"2g", "4g", "8g", "16g", nullptr};
 constexpr const char *kAxes[] = {"x", "y", "z", "xy", "xz", "yz", "xyz", nullptr};
 
 constexpr OpRule kLedOps[] = {
-    {"turnon", 5}, {"setoccupied", 5}, {"turnoff", 4}, {"getnumberofleds", 0}, {"getcap", 0},
+    {"turnon", 5, ledTurnOn},
+    {"setoccupied", 5, ledSetOccupied},
+    {"turnoff", 4, ledTurnOff},
+    {"getnumberofleds", 0, ledGetNumberOfLeds},
+    {"getcap", 0, ledGetCap},
 };
-constexpr OpRule kSystemBootOps[] = {{"get", 4}, {"set", 10}};
+constexpr OpRule kSystemBootOps[] = {
+    {"get", 4, systemBootGet},
+    {"set", 10, systemBootSet},
+};
 constexpr OpRule kWatchdogOps[] = {
-    {"getcap", 0}, {"start", 7, "ERROR on argc with watchdog start:%d\n"},
+    {"getcap", 0, watchdogGetCap},
+    {"start", 7, watchdogStart, "ERROR on argc with watchdog start:%d\n"},
 };
-constexpr OpRule kRtcOps[] = {{"get", 0}, {"set", 10}};
+constexpr OpRule kRtcOps[] = {
+    {"get", 0, vcpRtcGet},
+    {"set", 10, vcpRtcSet},
+};
 constexpr OpRule kPowerOps[] = {
-    {"setlbpthreshold", 4}, {"getlbpthreshold", 0}, {"seteventdelay", 5}, {"geteventdelay", 4},
+    {"setlbpthreshold", 4, vcpPowerSetLbpThreshold},
+    {"getlbpthreshold", 0, vcpPowerGetLbpThreshold},
+    {"seteventdelay", 5, vcpPowerSetEventDelay},
+    {"geteventdelay", 4, vcpPowerGetEventDelay},
 };
 constexpr OpRule kWakeupOps[] = {
-    {"getenabledwakeuptype", 0}, {"getlastwakeupsource", 0}, {"enable", 4}, {"disable", 4},
+    {"getenabledwakeuptype", 0, vcpWakeupGetEnabledWakeupType},
+    {"getlastwakeupsource", 0, vcpWakeupGetLastWakeupSource},
+    {"enable", 4, vcpWakeupEnable},
+    {"disable", 4, vcpWakeupDisable},
 };
 constexpr OpRule kComPortOps[] = {
-    {"enable", 4}, {"disable", 4}, {"init", 10}, {"read", 5},
-    {"write", 6, nullptr, Extra::NonZero, 6, nullptr, "ERROR on argc with write ByteCnt:%d\n"},
+    {"enable", 4, vcpComPortEnable},
+    {"disable", 4, vcpComPortDisable},
+    {"init", 10, vcpComPortInit},
+    {"read", 5, vcpComPortRead},
+    {"write", 6, vcpComPortWrite, nullptr, Extra::NonZero, 6, nullptr,
+     "ERROR on argc with write ByteCnt:%d\n"},
 };
 constexpr OpRule kSensorOps[] = {
-    {"read", 0}, {"getoffset", 0}, {"enable", 0}, {"disable", 0}, {"getresolution", 0},
-    {"getalarmthreshold", 0}, {"disablealarm", 0}, {"getalarm", 0}, {"available", 0},
-    {"getstatus", 0}, {"setoffset", 6},
-    {"setalarmthreshold", 5, nullptr, Extra::OneOf, 4, kRanges,
+    {"read", 0, vcpSensorRead},
+    {"getoffset", 0, vcpSensorGetOffset},
+    {"enable", 0, vcpSensorEnable},
+    {"disable", 0, vcpSensorDisable},
+    {"getresolution", 0, vcpSensorGetResolution},
+    {"getalarmthreshold", 0, vcpSensorGetAlarmThreshold},
+    {"disablealarm", 0, vcpSensorDisableAlarm},
+    {"getalarm", 0, vcpSensorGetAlarm},
+    {"available", 0, vcpSensorAvailable},
+    {"getstatus", 0, vcpSensorGetStatus},
+    {"setoffset", 6, vcpSensorSetOffset},
+    {"setalarmthreshold", 5, vcpSensorSetAlarmThreshold, nullptr, Extra::OneOf, 4, kRanges,
      "ERROR on argc with setalarmthreshold:%s\n"},
-    {"enablealarm", 4, nullptr, Extra::OneOf, 4, kAxes, "ERROR on argc with enablealarm:%s\n"},
-    {"setresolution", 4, nullptr, Extra::OneOf, 4, kRanges,
+    {"enablealarm", 4, vcpSensorEnableAlarm, nullptr, Extra::OneOf, 4, kAxes,
+     "ERROR on argc with enablealarm:%s\n"},
+    {"setresolution", 4, vcpSensorSetResolution, nullptr, Extra::OneOf, 4, kRanges,
      "ERROR on argc with setresolution:%s\n"},
 };
 constexpr OpRule kI2cOps[] = {
-    {"getbuscap", 4},     {"probedevice", 5},   {"readtransfer", 7}, {"writetransfer", 8},
-    {"writereadraw", 8},  {"readraw", 6},       {"writeraw", 7},
+    {"getbuscap", 4, i2cGetBusCap},
+    {"probedevice", 5, i2cProbeDevice},
+    {"readtransfer", 7, i2cReadTransfer},
+    {"writetransfer", 8, i2cWriteTransfer},
+    {"writereadraw", 8, i2cWriteReadRaw},
+    {"readraw", 6, i2cReadRaw},
+    {"writeraw", 7, i2cWriteRaw},
 };
 constexpr OpRule kCmOps[] = {
-    {"startnetwork", 4},      {"stopnetwork", 4},        {"getattachedstatus", 4},
-    {"getstatus", 4},         {"poweron", 4},            {"poweroff", 4},
-    {"restart", 4},           {"checkcarrier", 4},       {"geticcid", 4},
-    {"getimsi", 4},           {"getsignalstrength", 4},  {"getcelllocationinfo", 4},
-    {"getadvancedsignalinfo", 4}, {"setfailovergroup", 4}, {"setfailover", 4},
-    {"setkeepalive", 4},      {"setiptype", 4},          {"setapn", 4},
-    {"setuser", 4},           {"setpassword", 4},        {"switchsim", 5},
-    {"unlockpin", 5},         {"setflightmode", 5},      {"switchcarrier", 6},
-    {"getmodeminfo", 0},      {"getnumberofmodems", 0},  {"cleanfailovergroup", 0},
-    {"getfailovergroup", 0},  {"resetprofile", 0},       {"getprofile", 0},
-    {"getfailoverstatus", 0}, {"getkeepalivestatus", 0},
+    {"startnetwork", 4, cmStartNetwork},
+    {"stopnetwork", 4, cmStopNetwork},
+    {"getattachedstatus", 4, cmGetAttachedStatus},
+    {"getstatus", 4, cmGetStatus},
+    {"poweron", 4, cmPowerOn},
+    {"poweroff", 4, cmPowerOff},
+    {"restart", 4, cmRestart},
+    {"checkcarrier", 4, cmCheckCarrier},
+    {"geticcid", 4, cmGetIccid},
+    {"getimsi", 4, cmGetImsi},
+    {"getsignalstrength", 4, cmGetSignalStrength},
+    {"getcelllocationinfo", 4, cmGetCellLocationInfo},
+    {"getadvancedsignalinfo", 4, cmGetAdvancedSignalInfo},
+    {"setfailovergroup", 4, cmSetFailoverGroup},
+    {"setfailover", 4, cmSetFailover},
+    {"setkeepalive", 4, cmSetKeepAlive},
+    {"setiptype", 4, cmSetIpType},
+    {"setapn", 4, cmSetApn},
+    {"setuser", 4, cmSetUser},
+    {"setpassword", 4, cmSetPassword},
+    {"switchsim", 5, cmSwitchSim},
+    {"unlockpin", 5, cmUnlockPin},
+    {"setflightmode", 5, cmSetFlightMode},
+    {"switchcarrier", 6, cmSwitchCarrier},
+    {"getmodeminfo", 0, cmGetModemInfo},
+    {"getnumberofmodems", 0, cmGetNumberOfModems},
+    {"cleanfailovergroup", 0, cmCleanFailoverGroup},
+    {"getfailovergroup", 0, cmGetFailoverGroup},
+    {"resetprofile", 0, cmResetProfile},
+    {"getprofile", 0, cmGetProfile},
+    {"getfailoverstatus", 0, cmGetFailoverStatus},
+    {"getkeepalivestatus", 0, cmGetKeepAliveStatus},
 };
 constexpr OpRule kGpioOps[] = {
-    {"getcap", 4}, {"getdirection", 5}, {"getlevel", 5}, {"setdirection", 6}, {"setlevel", 6},
+    {"getcap", 4, gpioGetCap},
+    {"getdirection", 5, gpioGetDirection},
+    {"getlevel", 5, gpioGetLevel},
+    {"setdirection", 6, gpioSetDirection},
+    {"setlevel", 6, gpioSetLevel},
 };
 
 // The board-information commands take their numbers with atoi.
@@ -99,21 +161,22 @@ int runGetString(int, char **argv) { return eapiGetString(atoi(argv[2])); }
 int runGetValue(int, char **argv) { return eapiGetValue(atoi(argv[2])); }
 int runSetValue(int, char **argv) { return eapiSetValue(atoi(argv[2]), atoi(argv[3])); }
 
+// In the order main compares the first word with the families.
 constexpr FamilyRule kFamilies[] = {
     {"getstring", 3, {}, runGetString},
     {"getvalue", 3, {}, runGetValue},
     {"setvalue", 4, {}, runSetValue},
-    {"led", 3, kLedOps, eapiLed},
-    {"systemboot", 3, kSystemBootOps, eapiSystemBoot},
-    {"watchdog", 3, kWatchdogOps, eapiWatchdog},
-    {"vcprtc", 3, kRtcOps, EApiVcpRtc},
-    {"vcppowermgmt", 3, kPowerOps, EApiVcpPowerMgmt},
-    {"vcpwakeup", 3, kWakeupOps, EApiVcpWakeup},
-    {"vcpcomport", 3, kComPortOps, EApiVcpComPort},
-    {"vcpsensor", 3, kSensorOps, EApiVcpGSensor},
-    {"i2c", 3, kI2cOps, eapiI2C},
-    {"cm", 3, kCmOps, eapiModemMgmt},
-    {"gpio", 3, kGpioOps, eapiGpio},
+    {"led", 3, kLedOps},
+    {"systemboot", 3, kSystemBootOps},
+    {"watchdog", 3, kWatchdogOps},
+    {"vcprtc", 3, kRtcOps},
+    {"vcppowermgmt", 3, kPowerOps},
+    {"vcpwakeup", 3, kWakeupOps},
+    {"vcpcomport", 3, kComPortOps},
+    {"vcpsensor", 3, kSensorOps},
+    {"i2c", 3, kI2cOps},
+    {"cm", 3, kCmOps},
+    {"gpio", 3, kGpioOps},
 };
 
 bool oneOf(const char *word, const char *const *allowed)
@@ -125,15 +188,18 @@ bool oneOf(const char *word, const char *const *allowed)
 }
 
 // The word-count and word checks of one command line; prints the message
-// of the first failed check and returns false.
-bool validate(const FamilyRule &family, int argc, char **argv)
+// of the first failed check and returns false. On success `run` is the
+// handler of the matched row.
+bool validate(const FamilyRule &family, int argc, char **argv, CommandHandler *&run)
 {
     if (argc < family.minArgs) {
         LOGFILE_STDOUT("ERROR on argc with %s:%d\n", family.family, argc);
         return false;
     }
-    if (family.ops.empty())
+    if (family.ops.empty()) {
+        run = family.run;
         return true;
+    }
     const char *opWord = argv[2];
     for (const OpRule &op : family.ops) {
         if (strcmp(opWord, op.op) != 0)
@@ -157,10 +223,18 @@ bool validate(const FamilyRule &family, int argc, char **argv)
                 return false;
             }
         }
+        run = op.run;
         return true;
     }
     LOGFILE_STDOUT("ERROR on argv with %s:%s\n", family.family, opWord);
     return false;
+}
+
+// In place of the handler of a family whose command file is not built.
+int notBuilt(const char *family)
+{
+    fprintf(stderr, "vornapiapp: the %s commands are not available in this build\n", family);
+    return -1;
 }
 
 }  // namespace
@@ -225,10 +299,11 @@ int main(int argc, char **argv)
     for (const FamilyRule &family : kFamilies) {
         if (strcmp(argv[1], family.family) != 0)
             continue;
-        if (!validate(family, argc, argv))
+        CommandHandler *run = nullptr;
+        if (!validate(family, argc, argv, run))
             return -1;
         enableLog();
-        int status = family.handler(argc, argv);
+        int status = run ? run(argc, argv) : notBuilt(family.family);
         disableLog();
         return status;
     }

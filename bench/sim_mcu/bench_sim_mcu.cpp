@@ -2,24 +2,21 @@
 // one emulated I2C_RDWR on the board's /dev/i2c-3, and as a whole run of the
 // real i2ctransfer, each against the same thing done to the spare EEPROM at
 // bus 1, 0x50 (a model that does almost nothing).
-#include "board.h"
 #include "device.h"
 #include "mcu.h"
+#include "run_process.h"
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <linux/i2c-dev.h>
 #include <linux/i2c.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <memory>
+#include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -127,23 +124,15 @@ void i2ctransfer(benchmark::State& st, std::vector<const char*> args)
         st.SkipWithError("run on a simulated RV820B (bench/sim_mcu/run.sh)");
         return;
     }
-    std::vector<char*> argv{const_cast<char*>("/usr/sbin/i2ctransfer"), const_cast<char*>("-y")};
-    for (const char* a : args)
-        argv.push_back(const_cast<char*>(a));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> argv{"/usr/sbin/i2ctransfer", "-y"};
+    argv.insert(argv.end(), args.begin(), args.end());
     for (auto _ : st) {
-        pid_t pid;
-        int status = 0;
-        if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) != pid ||
-            !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            st.SkipWithError("i2ctransfer failed");
+        vorntest::RunResult r = vorntest::run(argv);
+        if (r.status != 0) {
+            st.SkipWithError(("i2ctransfer failed: " + r.err).c_str());
             break;
         }
     }
-    posix_spawn_file_actions_destroy(&fa);
 }
 BENCHMARK_CAPTURE(i2ctransfer, mcu_status, {"3", "w1@0x10", "0", "r4"})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(i2ctransfer, mcu_response, {"3", "w1@0x10", "0x03", "r33"})->Unit(benchmark::kMicrosecond);

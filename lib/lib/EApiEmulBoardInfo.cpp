@@ -38,6 +38,25 @@ constexpr ValueProvider kValueProviders[21] = {
     VornInfoGetHwmonCurrentSystem,
 };
 
+// The string providers' statuses: these are reported and handed up, any
+// other goes on to the copy of the text.
+constexpr vorn::EmulRow kStringRows[] = {
+    {EAPI_STATUS_MORE_DATA, "string length over bytes"},
+    {EAPI_STATUS_UNSUPPORTED, "Unsupported String ID"},
+    {EAPI_STATUS_ERROR, "Unknown Error Occurred"},
+};
+constexpr vorn::EmulMapping kStringMapping{
+    kStringRows, {vorn::EmulLine::None, EAPI_STATUS_SUCCESS}, vorn::EmulLine::None};
+
+// The value getters' and setters' statuses: these are reported and handed
+// up, any other counts as success.
+constexpr vorn::EmulRow kValueRows[] = {
+    {EAPI_STATUS_UNSUPPORTED, "Unsupported Value ID"},
+    {EAPI_STATUS_ERROR, "Unknown Error Occurred"},
+};
+constexpr vorn::EmulMapping kValueMapping{kValueRows,
+                                          {vorn::EmulLine::Success, EAPI_STATUS_SUCCESS}};
+
 template <typename Row, size_t N>
 int findRow(Row (&table)[N], EApiId_t Id)
 {
@@ -88,19 +107,8 @@ EApiStatus_t EApiBoardGetStringAEmul(EApiId_t Id, char *pBuffer, uint32_t *pBufL
     LOGFILE("eApiBoardGetStringAEmul() ret:0x%02x with Id:%d, vornFunc str:%s, len:%d, "
             "strlen(str):%d\n",
             ret, Id, retString, retLen, static_cast<int>(strlen(retString)));
-    switch (ret) {
-    case EAPI_STATUS_MORE_DATA:
-        REPORT_E(kSrc, ret, "string length over bytes");
+    if (EMUL_MAP_WITH(kStringMapping, kSrc, ret) != EAPI_STATUS_SUCCESS)
         return ret;
-    case EAPI_STATUS_UNSUPPORTED:
-        REPORT_E(kSrc, ret, "Unsupported String ID");
-        return ret;
-    case EAPI_STATUS_ERROR:
-        REPORT_E(kSrc, ret, "Unknown Error Occurred");
-        return ret;
-    default:
-        break;
-    }
 
     // The provider's text, at most the 512 bytes it was given.
     size_t copyLen = retLen < sizeof retString ? retLen : sizeof retString;
@@ -134,22 +142,6 @@ EApiStatus_t EApiBoardGetStringAEmul(EApiId_t Id, char *pBuffer, uint32_t *pBufL
     return EAPI_STATUS_SUCCESS;
 }
 
-// Common mapping of the value getters and setters; `store` receives the
-// value of a successful read.
-static EApiStatus_t mapValueStatus(const char *func, unsigned line, EApiStatus_t ret)
-{
-    if (ret == EAPI_STATUS_UNSUPPORTED) {
-        siFormattedMessage_SC('E', kSrc, func, line, ret, "%s\n", "Unsupported Value ID");
-        return ret;
-    }
-    if (ret == EAPI_STATUS_ERROR) {
-        siFormattedMessage_SC('E', kSrc, func, line, ret, "%s\n", "Unknown Error Occurred");
-        return ret;
-    }
-    siFormattedMessage_SC('L', kSrc, func, line, EAPI_STATUS_SUCCESS, "%s\n", "");
-    return EAPI_STATUS_SUCCESS;
-}
-
 EApiStatus_t EApiBoardGetValueEmul(EApiId_t Id, uint32_t *pValue)
 {
     int row = findRow(ValueLookup, Id);
@@ -165,7 +157,7 @@ EApiStatus_t EApiBoardGetValueEmul(EApiId_t Id, uint32_t *pValue)
         ValueLookup[row].Value = value;
         *pValue = value;
     }
-    return mapValueStatus(__func__, __LINE__, ret);
+    return EMUL_MAP_WITH(kValueMapping, kSrc, ret);
 }
 
 EApiStatus_t EApiBoardSetValueEmul(EApiId_t Id, uint32_t Value)
@@ -187,7 +179,7 @@ EApiStatus_t EApiBoardSetValueEmul(EApiId_t Id, uint32_t Value)
         return EAPI_STATUS_UNSUPPORTED;
     }
     LOGFILE("eApiBoardSetValueEmul() ret: 0x%02x with Id:%d, Value:%d\n", ret, Id, Value);
-    return mapValueStatus(__func__, __LINE__, ret);
+    return EMUL_MAP_WITH(kValueMapping, kSrc, ret);
 }
 
 }  // extern "C"

@@ -2,7 +2,6 @@
 // report names the exported function.
 #include "EApiEmulGPIO.h"
 
-#include "EmulStatusTexts.h"
 #include "Pattern.h"
 #include "VornEApiGPIO.h"
 
@@ -10,19 +9,28 @@ namespace {
 
 constexpr const char kSrc[] = "lib/lib/EApiEmulGPIO";
 
-constexpr vorn::StatusText kBitmask{EAPI_STATUS_INVALID_BITMASK, "Bit-mask Selects Invalid Bits"};
-constexpr vorn::StatusText kUnsupported{EAPI_STATUS_UNSUPPORTED, "Unrecognised GPIO ID"};
-constexpr vorn::StatusText kInputPin{EAPI_STATUS_INVALID_PARAMETER,
-                                     "Cant Set Level on Pin that is set to input"};
-constexpr vorn::StatusText kDirection{EAPI_STATUS_INVALID_DIRECTION, "Unsupported Input or Output Bits"};
+constexpr vorn::EmulRow kBitmask{EAPI_STATUS_INVALID_BITMASK, "Bit-mask Selects Invalid Bits"};
+constexpr vorn::EmulRow kUnsupported{EAPI_STATUS_UNSUPPORTED, "Unrecognised GPIO ID"};
+
+// Other failures become EAPI_STATUS_ERROR without a report.
+constexpr vorn::EmulRow kGetRows[] = {kBitmask, kUnsupported};
+constexpr vorn::EmulRow kSetLevelRows[] = {
+    kBitmask, kUnsupported,
+    {EAPI_STATUS_INVALID_PARAMETER, "Cant Set Level on Pin that is set to input"}};
+constexpr vorn::EmulRow kSetDirectionRows[] = {
+    kBitmask, kUnsupported,
+    {EAPI_STATUS_INVALID_DIRECTION, "Unsupported Input or Output Bits"}};
+constexpr vorn::EmulRow kCapsRows[] = {kUnsupported};
+
+constexpr vorn::EmulMapping kGet{kGetRows, vorn::kEmulSilentError};
+constexpr vorn::EmulMapping kSetLevel{kSetLevelRows, vorn::kEmulSilentError};
+constexpr vorn::EmulMapping kSetDirection{kSetDirectionRows, vorn::kEmulSilentError};
+constexpr vorn::EmulMapping kCaps{kCapsRows, vorn::kEmulSilentError};
 
 }  // namespace
 
-// The shared status-text mapping; success is reported under the exported
-// function's name.
-#define GPIO_MAP(apiName, ret, ...)                                                          \
-    ::vorn::emulMapTexts(kSrc, __func__, __LINE__, (ret),                                    \
-                         std::initializer_list<vorn::StatusText>{__VA_ARGS__}, (apiName))
+// Success is reported under the exported function's name.
+#define GPIO_MAP(map, ret, apiName) EMUL_MAP_WITH((map), kSrc, (ret), "", (apiName))
 
 extern "C" {
 
@@ -32,7 +40,7 @@ EApiStatus_t EApiGPIOGetLevelEmul(EApiId_t Id, uint32_t BitMask, uint32_t *pLeve
     VornGpioStatus_t ret = VornGpioGetLevel(Id, BitMask, pLevel);
     LOGFILE("eApiGPIOGetLevelEmul() ret:0x%02x with Id:%d, BitMask:0x%02x, *pLevel:%d \n", ret, Id,
             BitMask, vorn::derefOr0(pLevel));
-    return GPIO_MAP("EApiGPIOGetLevel", ret, kBitmask, kUnsupported);
+    return GPIO_MAP(kGet, ret, "EApiGPIOGetLevel");
 }
 
 EApiStatus_t EApiGPIOSetLevelEmul(EApiId_t Id, uint32_t BitMask, uint32_t Level)
@@ -40,7 +48,7 @@ EApiStatus_t EApiGPIOSetLevelEmul(EApiId_t Id, uint32_t BitMask, uint32_t Level)
     LOGFILE("eApiGPIOSetLevelEmul() Id:%d, BitMask:0x%02x, Level:0x%02x\n", Id, BitMask, Level);
     VornGpioStatus_t ret = VornGpioSetLevel(Id, BitMask, Level);
     LOGFILE("eApiGPIOSetLevelEmul() ret:0x%02x with Id:%d \n", ret, Id);
-    return GPIO_MAP("EApiGPIOSetLevel", ret, kBitmask, kUnsupported, kInputPin);
+    return GPIO_MAP(kSetLevel, ret, "EApiGPIOSetLevel");
 }
 
 EApiStatus_t EApiGPIOGetDirectionEmul(EApiId_t Id, uint32_t BitMask, uint32_t *pDirection)
@@ -49,7 +57,7 @@ EApiStatus_t EApiGPIOGetDirectionEmul(EApiId_t Id, uint32_t BitMask, uint32_t *p
     VornGpioStatus_t ret = VornGpioGetDirection(Id, BitMask, pDirection);
     LOGFILE("eApiGPIOGetDirectionEmul() ret:0x%02x with Id:%d, BitMask:0x%02x, *pDirection:%d \n", ret,
             Id, BitMask, vorn::derefOr0(pDirection));
-    return GPIO_MAP("EApiGPIOGetDirection", ret, kBitmask, kUnsupported);
+    return GPIO_MAP(kGet, ret, "EApiGPIOGetDirection");
 }
 
 EApiStatus_t EApiGPIOSetDirectionEmul(EApiId_t Id, uint32_t BitMask, uint32_t Direction)
@@ -58,7 +66,7 @@ EApiStatus_t EApiGPIOSetDirectionEmul(EApiId_t Id, uint32_t BitMask, uint32_t Di
             Direction);
     VornGpioStatus_t ret = VornGpioSetDirection(Id, BitMask, Direction);
     LOGFILE("eApiGPIOSetDirectionEmul() ret:0x%02x with Id:%d \n", ret, Id);
-    return GPIO_MAP("EApiGPIOSetDirection", ret, kBitmask, kUnsupported, kDirection);
+    return GPIO_MAP(kSetDirection, ret, "EApiGPIOSetDirection");
 }
 
 EApiStatus_t EApiGPIOGetDirectionCapsEmul(EApiId_t Id, uint32_t *pInputs, uint32_t *pOutputs)
@@ -67,7 +75,7 @@ EApiStatus_t EApiGPIOGetDirectionCapsEmul(EApiId_t Id, uint32_t *pInputs, uint32
     VornGpioStatus_t ret = VornGpioGetDirectionCaps(Id, pInputs, pOutputs);
     LOGFILE("eApiGPIOGetDirectionCapsEmul() ret:0x%02x with Id:%d, *pInputs:0x%02x, *pOutputs:0x%02x \n",
             ret, Id, vorn::derefOr0(pInputs), vorn::derefOr0(pOutputs));
-    return GPIO_MAP("EApiGPIOGetDirectionCaps", ret, kUnsupported);
+    return GPIO_MAP(kCaps, ret, "EApiGPIOGetDirectionCaps");
 }
 
 }  // extern "C"

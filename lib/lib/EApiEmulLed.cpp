@@ -2,7 +2,6 @@
 // its status.
 #include "EApiEmulLed.h"
 
-#include "EmulStatusTexts.h"
 #include "Pattern.h"
 #include "VornEApiLed.h"
 
@@ -13,8 +12,9 @@ constexpr const char kSrc[] = "lib/lib/EApiEmulLed";
 constexpr const char kUnsupported[] = "Unsupport feature of led";
 constexpr const char kInvalidPara[] = "Invalid para. of led";
 
-// Switching an LED: turn on, turn off.
-constexpr vorn::StatusText kSwitchTexts[] = {
+// Switching an LED: turn on, turn off. Other failures become
+// EAPI_STATUS_ERROR without a report.
+constexpr vorn::EmulRow kSwitchRows[] = {
     {EAPI_STATUS_UNSUPPORTED, kUnsupported},
     {EAPI_STATUS_INVALID_PARAMETER, kInvalidPara},
     {VORN_API_STATUS_INVALID_PERMISSION_ACCESS,
@@ -22,11 +22,14 @@ constexpr vorn::StatusText kSwitchTexts[] = {
      "system not to occupy the led"},
 };
 
+constexpr vorn::EmulMapping kSwitch{kSwitchRows, vorn::kEmulSilentError};
+
 // Taking an LED over from the system.
-constexpr vorn::StatusText kOccupiedTexts[] = {
+constexpr vorn::EmulRow kOccupiedRows[] = {
     {EAPI_STATUS_UNSUPPORTED, kUnsupported},
     {EAPI_STATUS_INVALID_PARAMETER, kInvalidPara},
 };
+constexpr vorn::EmulMapping kOccupied{kOccupiedRows, vorn::kEmulSilentError};
 
 }  // namespace
 
@@ -53,7 +56,7 @@ EApiStatus_t EApiLedTurnOnEmul(uint32_t LedId, uint32_t Color)
     LOGFILE("eApiLedTurnOnEmul() Id:%d, color:%d \n", LedId, Color);
     VornLedStatus_t ret = VornEapiLedTurnOn(LedId, Color);
     LOGFILE("eApiLedTurnOnEmul() ret:0x%02x with Id:%d \n", ret, LedId);
-    return EMUL_MAP_TEXTS(kSrc, ret, kSwitchTexts);
+    return EMUL_MAP_WITH(kSwitch, kSrc, ret);
 }
 
 EApiStatus_t EApiLedTurnOffEmul(uint32_t LedId)
@@ -61,7 +64,7 @@ EApiStatus_t EApiLedTurnOffEmul(uint32_t LedId)
     LOGFILE("eApiLedTurnOffEmul() Id:%d \n", LedId);
     VornLedStatus_t ret = VornEapiLedTurnOff(LedId);
     LOGFILE("eApiLedTurnOffEmul() ret:0x%02x with Id:%d \n", ret, LedId);
-    return EMUL_MAP_TEXTS(kSrc, ret, kSwitchTexts);
+    return EMUL_MAP_WITH(kSwitch, kSrc, ret);
 }
 
 EApiStatus_t EApiLedSetSystemOccupiedEmul(uint32_t LedId, uint32_t SystemOccupied)
@@ -69,7 +72,7 @@ EApiStatus_t EApiLedSetSystemOccupiedEmul(uint32_t LedId, uint32_t SystemOccupie
     LOGFILE("eApiLedSetSystemOccupiedEmul() Id:%d, SystemOccupied:%d \n", LedId, SystemOccupied);
     VornLedStatus_t ret = VornEapiLedSetSystemOccupied(LedId, SystemOccupied);
     LOGFILE("eApiLedSetSystemOccupiedEmul() ret:0x%02x with Id:%d \n", ret, LedId);
-    return EMUL_MAP_TEXTS(kSrc, ret, kOccupiedTexts);
+    return EMUL_MAP_WITH(kOccupied, kSrc, ret);
 }
 
 }  // extern "C"

@@ -4,7 +4,6 @@
 
 #include <iterator>
 
-#include "EmulStatusTexts.h"
 #include "Pattern.h"
 #include "VornEApiSystemBoot.h"
 
@@ -13,10 +12,12 @@ namespace {
 constexpr const char kSrc[] = "lib/lib/EApiEmulSystemBoot";
 constexpr const char kUnsupported[] = "Unsupport feature of system boot";
 
-constexpr vorn::StatusText kTexts[] = {
+// Other failures become EAPI_STATUS_ERROR without a report.
+constexpr vorn::EmulRow kRows[] = {
     {EAPI_STATUS_UNSUPPORTED, kUnsupported},
     {EAPI_STATUS_INVALID_PARAMETER, "Invalid para. of system boot"},
 };
+constexpr vorn::EmulMapping kMapping{kRows, vorn::kEmulSilentError};
 
 using SetFn = VornSystemBootStatus_t (*)(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t,
                                          uint32_t);
@@ -49,7 +50,7 @@ EApiStatus_t VornSystemBootSetEmul(uint32_t Id, uint32_t Frequency, uint32_t Day
     VornSystemBootStatus_t ret = kSetters[Id](Frequency, DayofMonth, DayofWeek, Hour, Minute,
                                               Second);
     LOGFILE("eApiSystemBootSetEmul() ret:0x%02x with Id:%d \n", ret, Id);
-    return EMUL_MAP_TEXTS(kSrc, ret, kTexts);
+    return EMUL_MAP_WITH(kMapping, kSrc, ret);
 }
 
 EApiStatus_t VornSystemBootGetEmul(uint32_t Id, uint32_t *pFrequency, uint32_t *pDayofMonth,
@@ -66,7 +67,7 @@ EApiStatus_t VornSystemBootGetEmul(uint32_t Id, uint32_t *pFrequency, uint32_t *
     LOGFILE("eApiSystemBootGetEmul() ret:0x%02x with Id:%d, *pFrequency:%d, *pDayofMonth:%d, "
             "*pDayofWeek:%d, *pHour:%d, *pMinute:%d, *pSecond:%d\n",
             ret, Id, *pFrequency, *pDayofMonth, *pDayofWeek, *pHour, *pMinute, *pSecond);
-    return EMUL_MAP_TEXTS(kSrc, ret, kTexts);
+    return EMUL_MAP_WITH(kMapping, kSrc, ret);
 }
 
 }  // extern "C"

@@ -9,6 +9,23 @@ namespace {
 
 constexpr const char kSrc[] = "lib/lib/EApiEmulWDT";
 
+// Every failure of the board support, UNSUPPORTED included, is reported
+// and returned as EAPI_STATUS_ERROR with the call's own text.
+constexpr vorn::EmulMapping failsAs(const char *text)
+{
+    return {{}, {vorn::EmulLine::Report, EAPI_STATUS_ERROR, text}};
+}
+
+constexpr const char kCapText[] = "Error to get watchdog capibility";
+constexpr vorn::EmulMapping kGetCap = failsAs(kCapText);
+// The capability read before a start: its success goes on without a report.
+constexpr vorn::EmulMapping kStartCap{{}, {vorn::EmulLine::Report, EAPI_STATUS_ERROR, kCapText},
+                                      vorn::EmulLine::None};
+constexpr vorn::EmulMapping kStart = failsAs("Error to start watchdog");
+constexpr vorn::EmulMapping kStartService = failsAs("Error to start watchdog service");
+constexpr vorn::EmulMapping kTrigger = failsAs("Error to trigger watchdog");
+constexpr vorn::EmulMapping kStop = failsAs("Error to stop watchdog");
+
 }  // namespace
 
 extern "C" {
@@ -46,11 +63,8 @@ EApiStatus_t startChecks(const char *func, const char *trace, std::initializer_l
     VornWdtStatus_t ret = VornWDogGetCap(&pMaxDelay, &pMaxEventTimeout, &pMaxResetTimeout);
     LOGFILE("%s() get cap. ret:0x%02x, pMaxDelay:%d, pMaxEventTimeout:%d, pMaxResetTimeout:%d\n",
             trace, ret, pMaxDelay, pMaxEventTimeout, pMaxResetTimeout);
-    if (ret != EAPI_STATUS_SUCCESS) {
-        siFormattedMessage_SC('E', kSrc, func, __LINE__, EAPI_STATUS_ERROR, "%s\n",
-                              "Error to get watchdog capibility");
+    if (vorn::emulMap(kStartCap, kSrc, func, __LINE__, ret) != EAPI_STATUS_SUCCESS)
         return EAPI_STATUS_ERROR;
-    }
     WDTMaxDelay = pMaxDelay;
     WDTMaxEventTimeout = pMaxEventTimeout;
     WDTMaxResetTimeout = pMaxResetTimeout;
@@ -75,15 +89,12 @@ EApiStatus_t EApiWDogGetCapEmul(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout,
     LOGFILE("eApiWDogGetCapEmul() ret:0x%02x with *pMaxDelay:%d, *pMaxEventTimeout:%d, "
             "*pMaxResetTimeout:%d\n",
             ret, *pMaxDelay, *pMaxEventTimeout, *pMaxResetTimeout);
-    if (ret != EAPI_STATUS_SUCCESS) {
-        REPORT_E(kSrc, EAPI_STATUS_ERROR, "Error to get watchdog capibility");
-        return EAPI_STATUS_ERROR;
+    if (ret == EAPI_STATUS_SUCCESS) {
+        WDTMaxDelay = *pMaxDelay;
+        WDTMaxEventTimeout = *pMaxEventTimeout;
+        WDTMaxResetTimeout = *pMaxResetTimeout;
     }
-    WDTMaxDelay = *pMaxDelay;
-    WDTMaxEventTimeout = *pMaxEventTimeout;
-    WDTMaxResetTimeout = *pMaxResetTimeout;
-    REPORT_SUCCESS(kSrc);
-    return EAPI_STATUS_SUCCESS;
+    return EMUL_MAP_WITH(kGetCap, kSrc, ret);
 }
 
 EApiStatus_t EApiWDogStartEmul(uint32_t Delay, uint32_t EventTimeout, uint32_t ResetTimeout)
@@ -98,12 +109,7 @@ EApiStatus_t EApiWDogStartEmul(uint32_t Delay, uint32_t EventTimeout, uint32_t R
             EventTimeout, ResetTimeout);
     ret = VornWDogStart(Delay, EventTimeout, ResetTimeout);
     LOGFILE("eApiWDogStartEmul() ret:0x%02x \n", ret);
-    if (ret != EAPI_STATUS_SUCCESS) {
-        REPORT_E(kSrc, EAPI_STATUS_ERROR, "Error to start watchdog");
-        return EAPI_STATUS_ERROR;
-    }
-    REPORT_SUCCESS(kSrc);
-    return EAPI_STATUS_SUCCESS;
+    return EMUL_MAP_WITH(kStart, kSrc, ret);
 }
 
 EApiStatus_t EApiWDogStartWdtServiceEmul(uint32_t Delay, uint32_t ResetTimeout)
@@ -116,12 +122,7 @@ EApiStatus_t EApiWDogStartWdtServiceEmul(uint32_t Delay, uint32_t ResetTimeout)
     LOGFILE("eApiWDogStartWdtServiceEmul() start with Delay:%d, ResetTimeout:%d\n", Delay, ResetTimeout);
     ret = VornWDogStartWatchDogService(Delay, ResetTimeout);
     LOGFILE("eApiWDogStartWdtServiceEmul() ret:0x%02x \n", ret);
-    if (ret != EAPI_STATUS_SUCCESS) {
-        REPORT_E(kSrc, EAPI_STATUS_ERROR, "Error to start watchdog service");
-        return EAPI_STATUS_ERROR;
-    }
-    REPORT_SUCCESS(kSrc);
-    return EAPI_STATUS_SUCCESS;
+    return EMUL_MAP_WITH(kStartService, kSrc, ret);
 }
 
 EApiStatus_t EApiWDogTriggerEmul(void)
@@ -134,12 +135,7 @@ EApiStatus_t EApiWDogTriggerEmul(void)
     LOGFILE("eApiWDogTriggerEmul() \n");
     VornWdtStatus_t ret = VornWDogTrigger();
     LOGFILE("eApiWDogTriggerEmul() ret:0x%02x \n", ret);
-    if (ret != EAPI_STATUS_SUCCESS) {
-        REPORT_E(kSrc, EAPI_STATUS_ERROR, "Error to trigger watchdog");
-        return EAPI_STATUS_ERROR;
-    }
-    REPORT_SUCCESS(kSrc);
-    return EAPI_STATUS_SUCCESS;
+    return EMUL_MAP_WITH(kTrigger, kSrc, ret);
 }
 
 EApiStatus_t EApiWDogStopEmul(void)
@@ -147,12 +143,7 @@ EApiStatus_t EApiWDogStopEmul(void)
     LOGFILE("eApiWDogStopEmul() \n");
     VornWdtStatus_t ret = VornWDogStop();
     LOGFILE("eApiWDogStopEmul() ret:0x%02x \n", ret);
-    if (ret != EAPI_STATUS_SUCCESS) {
-        REPORT_E(kSrc, EAPI_STATUS_ERROR, "Error to stop watchdog");
-        return EAPI_STATUS_ERROR;
-    }
-    REPORT_SUCCESS(kSrc);
-    return EAPI_STATUS_SUCCESS;
+    return EMUL_MAP_WITH(kStop, kSrc, ret);
 }
 
 }  // extern "C"

@@ -1,78 +1,13 @@
 #include "board.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
-#include <stdexcept>
-
-extern char** environ;
 
 namespace vorntest {
-
-RunResult run(const std::vector<std::string>& argv, const std::string& input)
-{
-    int outPipe[2], errPipe[2], inPipe[2];
-    if (pipe2(outPipe, O_CLOEXEC) || pipe2(errPipe, O_CLOEXEC) || pipe2(inPipe, O_CLOEXEC))
-        throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, inPipe[0], 0);
-    posix_spawn_file_actions_adddup2(&fa, outPipe[1], 1);
-    posix_spawn_file_actions_adddup2(&fa, errPipe[1], 2);
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid;
-    int rc = posix_spawnp(&pid, args[0], &fa, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    close(inPipe[0]);
-    close(outPipe[1]);
-    close(errPipe[1]);
-    RunResult result;
-    if (rc != 0) {
-        close(inPipe[1]);
-        close(outPipe[0]);
-        close(errPipe[0]);
-        result.err = "spawn failed";
-        return result;
-    }
-    if (!input.empty())
-        (void)!write(inPipe[1], input.data(), input.size());
-    close(inPipe[1]);
-    struct pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
-    std::string* sinks[2] = {&result.out, &result.err};
-    int open = 2;
-    char buf[4096];
-    while (open > 0) {
-        if (poll(fds, 2, -1) < 0)
-            break;
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP)))
-                continue;
-            ssize_t n = read(fds[i].fd, buf, sizeof buf);
-            if (n > 0) {
-                sinks[i]->append(buf, static_cast<size_t>(n));
-            } else {
-                close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 RunResult app(const std::vector<std::string>& words)
 {
@@ -156,14 +91,5 @@ void enableLibraryLog()
 }
 
 std::vector<std::string> libLogLines() { return lines(readFile(kLibLog)); }
-
-std::vector<std::string> stripPrefixes(const std::vector<std::string>& in)
-{
-    static const std::regex re(std::string("^") + kPrefixRe);
-    std::vector<std::string> out;
-    for (const auto& l : in)
-        out.push_back(std::regex_replace(l, re, "", std::regex_constants::format_first_only));
-    return out;
-}
 
 }  // namespace vorntest

@@ -5,22 +5,19 @@
 // the board: /proc/device-tree/model, /var/log, /dev/i2c-N, ... belong to a
 // fresh board root, and the real libvornapi.so.1 and vornapiapp run as they
 // would on the board.
+//
+// The process runner (run, runWith) and the log normaliser (stripPrefixes,
+// normaliseLines, reportLine) come with this header; tests/README.md lists
+// every shared helper.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "log_lines.h"
+#include "run_process.h"
+
 namespace vorntest {
-
-struct RunResult {
-    int status = -1;  // exit status (0-255), or -1 when the program did not exit normally
-    std::string out;  // standard output
-    std::string err;  // standard error
-};
-
-// Runs a program (argv[0] is a path or a name found through PATH) and
-// collects its output. `input` is fed to its standard input.
-RunResult run(const std::vector<std::string>& argv, const std::string& input = {});
 
 // Runs the vornapiapp under test with the given words.
 RunResult app(const std::vector<std::string>& words);
@@ -53,11 +50,5 @@ inline const char kSettingFile[] = "/var/log/enable_debug.setting";
 void enableLibraryLog();
 // Lines of the library log.
 std::vector<std::string> libLogLines();
-
-// The line prefix "[pid][tid][sec:usec] " as a regular expression.
-inline const char kPrefixRe[] = R"(\[\d+\]\[\d+\]\[\d+:\d+\] )";
-
-// Lines with the prefix removed (a line without one is kept as it is).
-std::vector<std::string> stripPrefixes(const std::vector<std::string>& lines);
 
 }  // namespace vorntest

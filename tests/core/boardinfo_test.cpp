@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <regex>
 
 #include <vornapi/vornapi.h>
 
@@ -139,14 +138,12 @@ TEST_F(BoardInfo, SetValue)
     EXPECT_EQ(VornBoardSetValue(5, 5), EAPI_STATUS_UNSUPPORTED);
 }
 
-// The trace and report lines of calls, with the prefix removed and the
-// report head's ids replaced by "T" and "P".
+// The trace and report lines of the calls, normalised.
 std::vector<std::string> callLog()
 {
     std::vector<std::string> out;
-    static const std::regex ids(R"(^([EL]\d{4} .{15} .{30,}) \| \d+ \| \d+ \| )");
     bool started = false;
-    for (std::string line : stripPrefixes(libLogLines())) {
+    for (const std::string &line : normaliseLines(libLogLines())) {
         if (line.find("EApiLibInitialize") != std::string::npos) {
             started = true;
             continue;
@@ -155,14 +152,9 @@ std::vector<std::string> callLog()
             continue;
         if (line == "#")
             break;
-        out.push_back(std::regex_replace(line, ids, "$1 | T | P | ", std::regex_constants::format_first_only));
+        out.push_back(line);
     }
     return out;
-}
-
-std::string dropLineNumber(std::string s)
-{
-    return std::regex_replace(s, std::regex(R"(^([EL])\d{4} )"), "$1nnnn ");
 }
 
 TEST_F(BoardInfo, TracesAndReportsOfAValueCall)
@@ -174,21 +166,19 @@ TEST_F(BoardInfo, TracesAndReportsOfAValueCall)
     EApiBoardGetValue(5, &v);
     VornBoardSetValue(1, 7);
     EApiLibUnInitialize();
-    std::vector<std::string> got;
-    for (auto &l : callLog())
-        got.push_back(dropLineNumber(l));
+    std::vector<std::string> got = callLog();
     std::vector<std::string> want = {
         "eApiBoardGetValue() Id:131072",
         "eApiBoardGetValueEmul() Id:131072",
         "vornInfoGetHwmonCpuTemp()",
         "eApiBoardGetValueEmul() ret:0xfffffcff with Id:131072, value:3733",
-        "Ennnn EApiEmulBoardIn EApiBoardGetValueEmul          | T | P | UNSUPPORTED               | Unsupported Value ID",
+        "E#### EApiEmulBoardIn EApiBoardGetValueEmul          | T | P | UNSUPPORTED               | Unsupported Value ID",
         "eApiBoardGetValue() Id:5",
-        "Ennnn EApiEmulBoardIn EApiBoardGetValueEmul          | T | P | UNSUPPORTED               | Unrecognised Value ID",
+        "E#### EApiEmulBoardIn EApiBoardGetValueEmul          | T | P | UNSUPPORTED               | Unrecognised Value ID",
         "vornBoardSetValue() Id:1, Value:7",
         "eApiBoardSetValueEmul() Id:1, Value:7",
         "eApiBoardSetValueEmul() ret: 0xfffffcff with Id:1, Value:7",
-        "Ennnn EApiEmulBoardIn EApiBoardSetValueEmul          | T | P | UNSUPPORTED               | Unsupported Value ID",
+        "E#### EApiEmulBoardIn EApiBoardSetValueEmul          | T | P | UNSUPPORTED               | Unsupported Value ID",
     };
     EXPECT_EQ(got, want);
 }
@@ -201,9 +191,7 @@ TEST_F(BoardInfo, TracesOfAStringCall)
     uint32_t len = sizeof buf;
     EApiBoardGetStringA(0, buf, &len);
     EApiLibUnInitialize();
-    std::vector<std::string> got;
-    for (auto &l : callLog())
-        got.push_back(dropLineNumber(l));
+    std::vector<std::string> got = callLog();
     std::vector<std::string> want = {
         "eApiBoardGetStringA() Id:0, *pBufLen:4",
         "eApiBoardGetStringAEmul() Id:0, len:512",
@@ -211,7 +199,7 @@ TEST_F(BoardInfo, TracesOfAStringCall)
         "eApiBoardGetStringAEmul() ret:0x00 with Id:0, vornFunc str:Vornel Computer Inc., len:21, strlen(str):20",
         "eApiBoardGetStringAEmul() StringLookup[0].StringPtr:Vornel Computer Inc., strlen(StringLookup[0].StringPtr):20",
         "eApiBoardGetStringAEmul() BufLenSav:4, *pBufLen:21, strlen(pBuffer):3, pBuffer:Vor",
-        "Ennnn EApiEmulBoardIn EApiBoardGetStringAEmul        | T | P | MORE_DATA                 | pBuffer Overrun Prevented",
+        "E#### EApiEmulBoardIn EApiBoardGetStringAEmul        | T | P | MORE_DATA                 | pBuffer Overrun Prevented",
     };
     EXPECT_EQ(got, want);
 }

@@ -188,7 +188,7 @@ TEST_F(IoCli, I2cCommands)
                                       "argv[2]:readtransfer, argv[3]:0, argv[4]:0x50, argv[5]:0x10, argv[6]:2",
                                       "VORN_API_STATUS_ERROR", "eapiI2C() StatusCode:-3841"}));
     // the library got the encoded address
-    auto lib = iotest::normalised(vorntest::libLogLines());
+    auto lib = vorntest::normaliseLines(vorntest::libLogLines());
     EXPECT_TRUE(iotest::contains(lib, "eApiI2CReadTransfer() Id=0x00;Addr=0xa0;Cmd=0x10;BufLen=0x400;ByteCnt=0x02"));
 }
 

@@ -15,6 +15,7 @@
 #include "VornEApiGPIO.h"
 #include "VornEApiI2C.h"
 #include "VornEApiWDT.h"
+#include "log_lines.h"
 
 namespace {
 uint32_t gStatus = 0;       // what every fake board-support function returns
@@ -67,7 +68,7 @@ protected:
         OutputStream = nullptr;
         free(buf_);
     }
-    // The log so far, without line prefixes; cleared.
+    // The log so far, normalised; cleared.
     std::string take()
     {
         fflush(OutputStream);
@@ -77,9 +78,7 @@ protected:
             size_t end = all.find('\n', at);
             if (end == std::string::npos)
                 end = all.size();
-            std::string line = all.substr(at, end - at);
-            size_t p = line.find("] ");
-            out += (p == std::string::npos ? line : line.substr(p + 2)) + "\n";
+            out += vorntest::normaliseLine(all.substr(at, end - at)) + "\n";
             at = end + 1;
         }
         rewind(OutputStream);
@@ -97,7 +96,7 @@ bool has(const std::string &log, const std::string &text) { return log.find(text
 // Whether the log holds a report line of that kind ('E' or 'L').
 bool hasReport(const std::string &log, char kind)
 {
-    return std::regex_search(log, std::regex(std::string("(^|\n)") + kind + "\\d{4} "));
+    return std::regex_search(log, std::regex(std::string("(^|\n)") + kind + "#### "));
 }
 
 TEST_F(IoEmul, I2cStatusesPassOrBecomeErrorWithTheirNameTraced)

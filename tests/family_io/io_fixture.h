@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,38 +25,8 @@ inline void fillEeprom()
     ASSERT_TRUE(vorntest::simSet("eeprom.data", hex));
 }
 
-// Log lines without the line prefix, with the line number, process id and
-// thread id of report lines replaced by '#', so reports compare exactly.
-inline std::vector<std::string> normalised(const std::vector<std::string>& in)
-{
-    static const std::regex head(R"(^([EL])\d{4} )");
-    static const std::regex ids(R"( \| \d+ \| \d+ \| )");
-    std::vector<std::string> out;
-    // A trace that ends in "\n " leaves a blank before the next line's prefix.
-    std::vector<std::string> trimmed;
-    for (const auto& line : in)
-        trimmed.push_back(line.rfind(" [", 0) == 0 ? line.substr(1) : line);
-    for (const auto& line : vorntest::stripPrefixes(trimmed)) {
-        std::string s = std::regex_replace(line, head, "$1#### ", std::regex_constants::format_first_only);
-        if (s != line)
-            s = std::regex_replace(s, ids, " | # | # | ", std::regex_constants::format_first_only);
-        out.push_back(s);
-    }
-    return out;
-}
-
-// A report line as normalised() shows it.
-inline std::string report(char kind, const char* src, const char* func, const char* status,
-                          const std::string& text)
-{
-    const char* file = src;
-    for (const char* p = src; *p; ++p)
-        if (*p == '/')
-            file = p + 1;
-    char head[128];
-    std::snprintf(head, sizeof head, "%c#### %-15.15s %-30s | # | # | %-25s | ", kind, file, func, status);
-    return head + text;
-}
+// A report line as the normalised log shows it (the shared builder).
+inline constexpr auto& report = vorntest::reportLine;
 
 // True when `want` appears in `log` in this order (other lines may come
 // between them).
@@ -105,7 +74,7 @@ protected:
     std::vector<std::string> log()
     {
         EApiLibUnInitialize();
-        return normalised(vorntest::libLogLines());
+        return vorntest::normaliseLines(vorntest::libLogLines());
     }
 };
 

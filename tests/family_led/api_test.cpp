@@ -4,17 +4,34 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include <vornapi/vornapi.h>
 
 #include "board.h"
-#include "log_lines.h"
 
 using namespace vorntest;
-using namespace ledtest;
 
 namespace {
+
+// Report lines as the normalised log shows them.
+constexpr auto &report = reportLine;
+
+// The API layer's "E" report.
+std::string apiError(const char *func, const char *status, const std::string &text)
+{
+    return reportLine('E', "iotapi", func, status, text);
+}
+
+// The information report of the storage calls: a second value in place of
+// the ids and status columns.
+std::string info(const char *func, const std::string &text)
+{
+    char head[256];
+    std::snprintf(head, sizeof head, "L#### %-15.15s %-30s | %-25s | ", "iotapi", func, "Info");
+    return head + text;
+}
 
 struct Case {
     std::string name;
@@ -39,7 +56,7 @@ std::vector<std::string> callLines()
     if (begin == all.end() || end == all.end() || end < begin)
         return out;
     for (auto it = begin + 1; it != end; ++it)
-        out.push_back(normalise(*it));
+        out.push_back(normaliseLine(*it));
     return out;
 }
 

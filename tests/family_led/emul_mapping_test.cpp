@@ -13,9 +13,12 @@
 #include "EApiEmulSystemBoot.h"
 #include "log_lines.h"
 
-using namespace ledtest;
+using vorntest::normaliseLine;
 
 namespace {
+
+// Report lines as the normalised log shows them.
+constexpr auto &report = vorntest::reportLine;
 
 uint32_t g_status = 0;             // what every board-support function returns
 std::vector<std::string> g_calls;  // board-support functions called, with arguments
@@ -107,9 +110,9 @@ protected:
             std::string l(line);
             if (!l.empty() && l.back() == '\n')
                 l.pop_back();
-            std::string body = l.substr(l.find("] ") + 2);
-            if (body.size() > 1 && (body[0] == 'E' || body[0] == 'L') && isdigit(body[1]))
-                out.push_back(normalise(body));
+            std::string body = normaliseLine(l);
+            if (body.rfind("E#### ", 0) == 0 || body.rfind("L#### ", 0) == 0)
+                out.push_back(body);
         }
         fclose(OutputStream);
         OutputStream = tmpfile();

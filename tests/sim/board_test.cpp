@@ -2,7 +2,7 @@
 // program runs inside `vornsim run` (every test case in a fresh board), and
 // drives the devices directly, through the C program devprobe and through
 // the real i2ctransfer.
-#include "proc_util.h"
+#include "board.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,14 @@
 #include <thread>
 #include <unistd.h>
 
-using simtest::run;
+using vorntest::boardRoot;
+using vorntest::run;
 
 namespace {
 
-std::string root() { return std::getenv("VORNSIM_ROOT") ? std::getenv("VORNSIM_ROOT") : ""; }
-
 std::string simGet(const std::string& key)
 {
-    auto r = run({VORNSIM_EXE, "get", "--root", root(), key});
+    auto r = run({VORNSIM_EXE, "get", "--root", boardRoot(), key});
     EXPECT_EQ(r.status, 0) << r.err;
     if (!r.out.empty() && r.out.back() == '\n')
         r.out.pop_back();
@@ -33,7 +32,7 @@ std::string simGet(const std::string& key)
 
 void simSet(const std::string& key, const std::string& value)
 {
-    auto r = run({VORNSIM_EXE, "set", "--root", root(), key, value});
+    auto r = run({VORNSIM_EXE, "set", "--root", boardRoot(), key, value});
     ASSERT_EQ(r.status, 0) << r.err;
 }
 
@@ -86,7 +85,7 @@ class Board : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (root().empty())
+        if (boardRoot().empty())
             GTEST_SKIP() << "not on a simulated board";
     }
 };

@@ -1,18 +1,19 @@
 // vornsim from the host: board roots, what a command on the board sees,
 // that nothing outside the board root changes, the CLI and its errors.
-#include "proc_util.h"
+#include "board.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
-using simtest::exists;
-using simtest::readFile;
-using simtest::Result;
-using simtest::run;
+using vorntest::exists;
+using vorntest::readFile;
+using vorntest::run;
+using Result = vorntest::RunResult;
 namespace fs = std::filesystem;
 
 namespace {

@@ -1,9 +1,9 @@
 // The MCU model on a simulated RV820B, driven by the real i2ctransfer in
 // separate processes, exactly as the library's command lines drive it.
+#include "run_process.h"
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,44 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
-
-// Runs argv (no shell) and collects its standard output.
-Outcome run(const std::vector<std::string>& argv)
-{
-    int pipefd[2];
-    if (pipe(pipefd) != 0)
-        return {};
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipefd[1], 1);
-        close(pipefd[0]);
-        close(pipefd[1]);
-        int devnull = open("/dev/null", O_WRONLY);
-        if (devnull >= 0)
-            dup2(devnull, 2);
-        std::vector<char*> args;
-        for (const auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    close(pipefd[1]);
-    Outcome r;
-    char buf[512];
-    ssize_t n;
-    while ((n = read(pipefd[0], buf, sizeof buf)) > 0)
-        r.out.append(buf, static_cast<size_t>(n));
-    close(pipefd[0]);
-    int st = 0;
-    waitpid(pid, &st, 0);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    return r;
-}
+using Outcome = vorntest::RunResult;
+using vorntest::run;
 
 class McuOnBoard : public ::testing::Test {
 protected:

@@ -3,14 +3,11 @@
 // next, faults reach the exit status, and the install step honours its knobs.
 #include "celltools.h"
 #include "install_tools.h"
+#include "run_process.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,72 +20,21 @@ namespace fs = std::filesystem;
 namespace vornsim::test {
 namespace {
 
-struct Proc {
-    int status = -1;  // exit status, or -1 when ended by a signal
-    int signal = 0;
-    std::string out, err;
-};
+using Proc = vorntest::RunResult;
 
 // Starts `exe` with `args` as its argv (no shell anywhere) in directory
 // `cwd`, with an environment of PATH and, unless empty, VORNSIM_ROOT.
 Proc spawn(const std::string& exe, const std::vector<std::string>& args, const std::string& root,
-          const std::string& cwd)
+           const std::string& cwd)
 {
-    int out[2], err[2];
-    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
-        return {};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-    posix_spawn_file_actions_adddup2(&fa, err[1], 2);
-    posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
-    std::vector<std::string> argvStore{exe};
-    argvStore.insert(argvStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argvStore)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore{"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
+    std::vector<std::string> argv{exe};
+    argv.insert(argv.end(), args.begin(), args.end());
+    vorntest::RunOptions options;
+    options.cwd = cwd;
+    options.env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin"};
     if (!root.empty())
-        envStore.push_back("VORNSIM_ROOT=" + root);
-    std::vector<char*> envp;
-    for (auto& e : envStore)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    int rc = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
-    close(out[1]);
-    close(err[1]);
-    Proc r;
-    if (rc == 0) {
-        struct pollfd p[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-        std::string* dst[2] = {&r.out, &r.err};
-        int open = 2;
-        while (open > 0 && poll(p, 2, -1) > 0) {
-            for (int i = 0; i < 2; ++i) {
-                if (p[i].fd < 0 || !(p[i].revents & (POLLIN | POLLHUP)))
-                    continue;
-                char buf[4096];
-                ssize_t n = read(p[i].fd, buf, sizeof buf);
-                if (n > 0) {
-                    dst[i]->append(buf, static_cast<size_t>(n));
-                } else {
-                    p[i].fd = -1;
-                    --open;
-                }
-            }
-        }
-        int ws = 0;
-        waitpid(pid, &ws, 0);
-        if (WIFEXITED(ws))
-            r.status = WEXITSTATUS(ws);
-        else if (WIFSIGNALED(ws))
-            r.signal = WTERMSIG(ws);
-    }
-    close(out[0]);
-    close(err[0]);
-    return r;
+        options.env->push_back("VORNSIM_ROOT=" + root);
+    return vorntest::runWith(argv, options);
 }
 
 class ToolProcess : public ::testing::Test {
@@ -206,7 +152,6 @@ TEST_F(ToolProcess, InstallHonoursItsKnobs)
     EXPECT_FALSE(installCellTools(root, root + "/nowhere"));
 }
 
-#ifdef VORNSIM_EXE
 // Through the launcher: the tools' keys take text where the tool prints text
 // (an MNC 08, an IMSI beginning with 0, an MTU that is no number), numbers
 // stay checked, and an install knob given with --set acts on that run.
@@ -251,7 +196,6 @@ TEST_F(ToolProcess, LauncherSetsTheirKeysAndInstallsByTheKnobsOfTheRun)
     Proc back = runWith("present");
     EXPECT_EQ(back.status, 0) << back.err;
 }
-#endif
 
 }  // namespace
 }  // namespace vornsim::test

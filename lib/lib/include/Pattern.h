@@ -10,13 +10,16 @@
 //     LOGFILE("eApiFooEmul() Id:%d\n", Id);
 //     EApiStatus_t ret = VornFoo(Id, pValue);
 //     LOGFILE("eApiFooEmul() ret:0x%02x\n", ret);
-//     return EMUL_MAP(EMUL_SRC, ret);                    // + pass-through statuses
+//     return EMUL_MAP(kSrc, ret);                        // + pass-through statuses
+//
+// where kSrc is the source's name in its reports ("lib/lib/EApiEmulFoo").
 //
 // Reports name the reporting function through __func__ and the line of the
 // report through __LINE__.
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "DbgChk.h"
 #include "EApiInitLib.h"
@@ -50,23 +53,88 @@
 
 namespace vorn {
 
-// Status mapping of the emulation layer: a status on the pass-through list
-// is reported "E" and returned unchanged, any other failure is reported and
-// returned as EAPI_STATUS_ERROR, zero is reported as success. `text` is the
-// report text of the failure reports.
-EApiStatus_t emulMap(const char *src, const char *func, unsigned line, uint32_t status,
-                     std::initializer_list<EApiStatus_t> passThrough, const char *text = "");
+// The emulation layer's status mapping
+// ------------------------------------
+// Every emulation function ends by turning the board-support status into
+// the status it returns, writing one line on the way. What a family does is
+// data, an EmulMapping:
+//   - rows: statuses handed up unchanged, each with its line and text;
+//   - other: what every failure without a row becomes (its line, the status
+//     returned and its text);
+//   - success: the line written for zero (the "L" success report, or none
+//     where the caller goes on after the mapping).
+// emulMap applies it. A text of nullptr stands for the text given with the
+// call (the EMUL_MAP forms give ""; the I2C layer gives its trace prefix).
+//
+// Example, the LED switching calls: three statuses handed up with their
+// texts, any other failure returned as EAPI_STATUS_ERROR without a line:
+//     constexpr vorn::EmulRow kSwitchRows[] = {
+//         {EAPI_STATUS_UNSUPPORTED, "Unsupport feature of led"},
+//         {EAPI_STATUS_INVALID_PARAMETER, "Invalid para. of led"}, ...};
+//     constexpr vorn::EmulMapping kSwitch{kSwitchRows, vorn::kEmulSilentError};
+//     ...
+//     return EMUL_MAP_WITH(kSwitch, kSrc, ret);
+
+// The line written for an outcome. Every line names the returned status.
+enum class EmulLine : unsigned char {
+    None,     // nothing
+    Report,   // an "E" report with the text
+    Trace,    // a trace line "<text> EAPI_STATUS_<short name>"
+    Success,  // the "L" success report (its text is always empty)
+};
+
+// A status handed up unchanged, and the line written for it.
+struct EmulRow {
+    EApiStatus_t status;
+    const char *text = nullptr;
+    EmulLine line = EmulLine::Report;
+};
+
+// What the failures without a row become.
+struct EmulOther {
+    EmulLine line;
+    EApiStatus_t result;  // EAPI_STATUS_ERROR, or EAPI_STATUS_SUCCESS where they count as success
+    const char *text = nullptr;
+};
+
+struct EmulMapping {
+    std::span<const EmulRow> rows;
+    EmulOther other;
+    EmulLine success = EmulLine::Success;
+};
+
+// Failures without a row: reported "E" as EAPI_STATUS_ERROR; returned as
+// EAPI_STATUS_ERROR without a line.
+inline constexpr EmulOther kEmulReportedError{EmulLine::Report, EAPI_STATUS_ERROR};
+inline constexpr EmulOther kEmulSilentError{EmulLine::None, EAPI_STATUS_ERROR};
+
+// Zero writes the success line and is returned; a status with a row writes
+// the row's line and is returned unchanged; any other status is `map.other`.
+// Lines name `func` and `line`; the success report names `successFunc`
+// when given (the GPIO reports success under the exported function).
+EApiStatus_t emulMap(const EmulMapping &map, const char *src, const char *func, unsigned line,
+                     uint32_t status, const char *text = "", const char *successFunc = nullptr);
+
+// The mapping of most functions: success reported, the statuses in
+// `passed` reported "E" (with an empty text) and handed up, any other
+// failure reported "E" and returned as EAPI_STATUS_ERROR.
+EApiStatus_t emulMapPassed(const char *src, const char *func, unsigned line, uint32_t status,
+                           std::initializer_list<EApiStatus_t> passed);
 
 // The value behind p, or 0 for a NULL pointer (traces print 0 for absent values).
 inline uint32_t derefOr0(const uint32_t *p) { return p ? *p : 0; }
 
 }  // namespace vorn
 
-// EMUL_MAP(src, status): map with the pass-through list {UNSUPPORTED}.
-// EMUL_MAP_PASS(src, status, {list...}): UNSUPPORTED plus the given statuses.
+// The mapping reported from the calling function:
+// EMUL_MAP_WITH(map, src, status[, text[, successFunc]]): with a family's
+//     own EmulMapping (the optional arguments as for emulMap);
+// EMUL_MAP(src, status): the statuses handed up are {UNSUPPORTED};
+// EMUL_MAP_PASS(src, status, A, B...): UNSUPPORTED, A, B... handed up.
+#define EMUL_MAP_WITH(map, src, status, ...) \
+    ::vorn::emulMap((map), (src), __func__, __LINE__, (status) __VA_OPT__(, ) __VA_ARGS__)
 #define EMUL_MAP(src, status) \
-    ::vorn::emulMap((src), __func__, __LINE__, (status), {EAPI_STATUS_UNSUPPORTED})
-#define EMUL_MAP_PASS(src, status, ...) \
-    ::vorn::emulMap((src), __func__, __LINE__, (status), {EAPI_STATUS_UNSUPPORTED, __VA_ARGS__})
-#define EMUL_MAP_TEXT(src, status, text, ...) \
-    ::vorn::emulMap((src), __func__, __LINE__, (status), {EAPI_STATUS_UNSUPPORTED, ##__VA_ARGS__}, (text))
+    ::vorn::emulMapPassed((src), __func__, __LINE__, (status), {EAPI_STATUS_UNSUPPORTED})
+#define EMUL_MAP_PASS(src, status, ...)                            \
+    ::vorn::emulMapPassed((src), __func__, __LINE__, (status), \
+                          {EAPI_STATUS_UNSUPPORTED, __VA_ARGS__})
