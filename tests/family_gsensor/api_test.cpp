@@ -5,33 +5,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <regex>
 
 #include <vornapi/vornapi.h>
 
 #include "gsensor_fixture.h"
+#include "log_lines.h"
 
 using namespace vorntest;
 using namespace gstest;
 
 namespace {
 
-// Report lines with the line number as "####" and the ids as "T" and "P".
+// A report line as the normaliser shows it.
 std::string report(char kind, const char *file, const char *func, const char *status,
                    const std::string &text = "")
 {
-    char head[256];
-    snprintf(head, sizeof head, "%c#### %-15.15s %-30s | T | P | %-25s | ", kind, file, func, status);
-    return head + text;
-}
-
-std::string normalise(const std::string &line)
-{
-    static const std::regex lineNo(R"(^([EL])\d{4,} )");
-    static const std::regex ids(R"( \| \d+ \| \d+ \| )");
-    std::string out =
-        std::regex_replace(line, lineNo, "$1#### ", std::regex_constants::format_first_only);
-    return std::regex_replace(out, ids, " | T | P | ", std::regex_constants::format_first_only);
+    return reportLine(kind, file, func, status, text);
 }
 
 // Library log lines between the initialisation's report and the
@@ -47,7 +36,7 @@ std::vector<std::string> callLines()
     if (begin == all.end() || end == all.end() || end < begin)
         return out;
     for (auto it = begin + 1; it != end; ++it)
-        out.push_back(normalise(*it));
+        out.push_back(normaliseLine(*it));
     return out;
 }
 
