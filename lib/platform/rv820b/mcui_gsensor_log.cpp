@@ -25,11 +25,11 @@ void formatMessage(char (&msg)[kMessageBuffer], const char *fmt, va_list ap)
         msg[0] = '\0';
 }
 
-// Writes one line with the message, when the switch file exists.
+bool logSwitchedOn() { return vorn::fileReadable(PATH_LOG_GSENSOR_ENABLE); }
+
+// Writes one line with the message; the caller has found the switch file.
 void writeLine(const char *msg)
 {
-    if (!vorn::fileReadable(PATH_LOG_GSENSOR_ENABLE))
-        return;
     struct stat st;
     off_t size = stat(PATH_LOG_GSENSOR_CAL, &st) == 0 ? st.st_size : 0;
     FILE *fp = fopen(PATH_LOG_GSENSOR_CAL, size > kGsensorLogLimit ? "w" : "a");
@@ -51,7 +51,7 @@ extern "C" {
 
 void LOG_DBG_GSENSOR(const char *fmt, ...)
 {
-    if (!vorn::fileReadable(PATH_LOG_GSENSOR_ENABLE))
+    if (!logSwitchedOn())
         return;  // logging is off: nothing to format
     char msg[kMessageBuffer];
     va_list ap;
@@ -70,7 +70,8 @@ void LOG_ERR_GSENSOR(const char *fmt, ...)
     va_end(ap);
     printf("%s", msg);
     fflush(stdout);
-    writeLine(msg);
+    if (logSwitchedOn())
+        writeLine(msg);
 }
 
 void printCharPointer(const unsigned char *tmpdata, int length)

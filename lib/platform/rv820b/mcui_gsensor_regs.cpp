@@ -133,8 +133,10 @@ int mcui_gsensor_read_registers(unsigned char **retData, int length, const char 
     }
     struct timeval now;
     gettimeofday(&now, nullptr);
+    long long elapsedUs = (static_cast<long long>(now.tv_sec) - start.tv_sec) * 1000000LL +
+                          (now.tv_usec - start.tv_usec);
     LOG_DBG_GSENSOR("Mcui_gsensor_read_registers() ERROR on packet; time:%d\n",
-                    static_cast<int>(now.tv_sec - start.tv_sec));
+                    static_cast<int>(elapsedUs / 1000000));
     return -1;
 }
 
