@@ -59,25 +59,6 @@ const BoardPreset* findPreset(std::string_view nameOrModel)
     return nullptr;
 }
 
-std::vector<KnobInfo> allKnobs()
-{
-    std::vector<KnobInfo> out;
-    for (const auto& reg : registeredModels())
-        for (const auto& k : reg.knobs)
-            if (std::none_of(out.begin(), out.end(), [&](const KnobInfo& o) { return o.key == k.key; }))
-                out.push_back(k);
-    return out;
-}
-
-std::optional<KnobInfo> findKnob(std::string_view key)
-{
-    for (const auto& reg : registeredModels())
-        for (const auto& k : reg.knobs)
-            if (k.key == key)
-                return k;
-    return std::nullopt;
-}
-
 bool registrationOnBoard(const ModelRegistration& reg, std::string_view boardModel)
 {
     return std::any_of(reg.models.begin(), reg.models.end(), [&](const std::string& m) {

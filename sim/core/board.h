@@ -2,7 +2,7 @@
 // watchdog device. Used by the device shim, by vornsim and by the tests.
 #pragma once
 
-#include "../models/device.h"
+#include "device.h"
 
 #include <cstdint>
 #include <optional>
@@ -43,10 +43,6 @@ inline constexpr std::string_view kBoardModelKey = "board.model";
 inline constexpr std::string_view kClockOffsetKey = "board.clock_offset_ms";
 inline constexpr std::string_view kResetsKey = "board.resets";
 
-// Every knob registered by any model, the core's own included.
-std::vector<KnobInfo> allKnobs();
-std::optional<KnobInfo> findKnob(std::string_view key);
-
 // Simulated wall clock in milliseconds: real time plus board.clock_offset_ms.
 long long boardNowMs(const StateStore& s);
 
@@ -74,8 +70,6 @@ int i2cTransfer(const std::string& root, int bus, std::span<I2cMsg> msgs);
 // ---- Watchdog device ----------------------------------------------------------
 
 namespace wdt {
-inline constexpr int kDefaultTimeout = 60;
-inline constexpr int kMaxTimeout = 127;
 // Each returns 0 or a negative errno.
 int open(const std::string& root);
 // `magic`: the last write on this descriptor carried the magic character.

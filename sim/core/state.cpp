@@ -79,7 +79,7 @@ class TrackedStore : public MemoryStateStore {
 public:
     void set(std::string_view key, std::string_view value) override
     {
-        if (has(key) && get(key) == value)
+        if (stored(key) == value)
             return;
         dirty = true;
         MemoryStateStore::set(key, value);
@@ -189,7 +189,7 @@ long long boardNowMs(const StateStore& s)
     struct timespec ts {};
     ::clock_gettime(CLOCK_REALTIME, &ts);
     long long now = static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-    return now + s.getInt(kClockOffsetKey, 0);
+    return now + s.getInt(kClockOffsetKey);
 }
 
 }  // namespace vornsim

@@ -51,7 +51,7 @@ const bool watchdogKnobs = registerModel({
 // 0, or the negative errno a fault knob asks for.
 int fault(const StateStore& s, const char* name, int defaultErrno = EIO)
 {
-    long long v = s.getInt(std::string("wdt.fail.") + name, 0);
+    long long v = s.getInt(std::string("wdt.fail.") + name);
     if (v == 0)
         return 0;
     return -(v == 1 ? defaultErrno : static_cast<int>(v));
@@ -60,11 +60,11 @@ int fault(const StateStore& s, const char* name, int defaultErrno = EIO)
 void ping(StateStore& s)
 {
     s.setInt("wdt.last_ping_ms", boardNowMs(s));
-    s.setInt("wdt.keepalives", s.getInt("wdt.keepalives", 0) + 1);
+    s.setInt("wdt.keepalives", s.getInt("wdt.keepalives") + 1);
 }
 
-int timeout(const StateStore& s) { return static_cast<int>(s.getInt("wdt.timeout", wdt::kDefaultTimeout)); }
-int pretimeout(const StateStore& s) { return static_cast<int>(s.getInt("wdt.pretimeout", 0)); }
+int timeout(const StateStore& s) { return static_cast<int>(s.getInt("wdt.timeout")); }
+int pretimeout(const StateStore& s) { return static_cast<int>(s.getInt("wdt.pretimeout")); }
 
 int runLocked(const std::string& root, const std::function<int(StateStore&)>& fn)
 {
@@ -81,12 +81,12 @@ int runLocked(const std::string& root, const std::function<int(StateStore&)>& fn
 
 void settleBoard(StateStore& s)
 {
-    if (s.getInt("wdt.armed", 0) == 0)
+    if (s.getInt("wdt.armed") == 0)
         return;
-    long long deadline = s.getInt("wdt.last_ping_ms", 0) + 1000LL * timeout(s);
+    long long deadline = s.getInt("wdt.last_ping_ms") + 1000LL * timeout(s);
     if (boardNowMs(s) < deadline)
         return;
-    s.setInt(kResetsKey, s.getInt(kResetsKey, 0) + 1);
+    s.setInt(kResetsKey, s.getInt(kResetsKey) + 1);
     s.setInt("wdt.armed", 0);
 }
 
@@ -124,7 +124,7 @@ int open(const std::string& root)
             return f;
         // The device opens once at a time, as the kernel's does; a holder
         // that ended without closing it no longer counts.
-        if (s.getInt("wdt.open", 0) && openerAlive(s.get("wdt.opener")))
+        if (s.getInt("wdt.open") && openerAlive(s.get("wdt.opener")))
             return -EBUSY;
         s.setInt("wdt.open", 1);
         s.set("wdt.opener", thisOpener());
@@ -151,7 +151,7 @@ long write(const std::string& root, std::span<const uint8_t> data, bool* magic)
         if (int f = fault(s, "write"))
             return f;
         *magic = std::memchr(data.data(), 'V', data.size()) != nullptr;
-        if (s.getInt("wdt.armed", 0))
+        if (s.getInt("wdt.armed"))
             ping(s);
         return 0;
     });
@@ -179,7 +179,7 @@ int ioctl(const std::string& root, unsigned long request, void* arg)
             *iarg = 0;
             return 0;
         case WDIOC_GETBOOTSTATUS:
-            *iarg = s.getInt(kResetsKey, 0) > 0 ? WDIOF_CARDRESET : 0;
+            *iarg = s.getInt(kResetsKey) > 0 ? WDIOF_CARDRESET : 0;
             return 0;
         case WDIOC_SETOPTIONS: {
             if (int f = fault(s, "setoptions"))
@@ -197,24 +197,24 @@ int ioctl(const std::string& root, unsigned long request, void* arg)
         case WDIOC_KEEPALIVE:
             if (int f = fault(s, "keepalive"))
                 return f;
-            if (s.getInt("wdt.armed", 0))
+            if (s.getInt("wdt.armed"))
                 ping(s);
             return 0;
         case WDIOC_SETTIMEOUT: {
             if (int f = fault(s, "settimeout"))
                 return f;
             int asked = *iarg;
-            int max = static_cast<int>(s.getInt("wdt.max_timeout", kMaxTimeout));
+            int max = static_cast<int>(s.getInt("wdt.max_timeout"));
             if (asked < 1 || asked > max)
                 return -EINVAL;
-            int step = static_cast<int>(s.getInt("wdt.round", 1));
+            int step = static_cast<int>(s.getInt("wdt.round"));
             int t = step > 1 ? (asked + step - 1) / step * step : asked;
             if (t > max)
                 t = max;
             s.setInt("wdt.timeout", t);
             if (pretimeout(s) >= t)
                 s.setInt("wdt.pretimeout", 0);
-            if (s.getInt("wdt.armed", 0))
+            if (s.getInt("wdt.armed"))
                 ping(s);
             *iarg = t;  // the driver reports the timeout it set
             return 0;
@@ -241,8 +241,8 @@ int ioctl(const std::string& root, unsigned long request, void* arg)
         case WDIOC_GETTIMELEFT: {
             if (int f = fault(s, "gettimeleft"))
                 return f;
-            long long left = s.getInt("wdt.last_ping_ms", 0) + 1000LL * timeout(s) - boardNowMs(s);
-            *iarg = s.getInt("wdt.armed", 0) && left > 0 ? static_cast<int>(left / 1000) : 0;
+            long long left = s.getInt("wdt.last_ping_ms") + 1000LL * timeout(s) - boardNowMs(s);
+            *iarg = s.getInt("wdt.armed") && left > 0 ? static_cast<int>(left / 1000) : 0;
             return 0;
         }
         default:

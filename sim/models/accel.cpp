@@ -92,7 +92,7 @@ Image view(StateStore& s)
         uint8_t triggered = 0;
         const double thresholdMg = img[kRegThreshold] * thresholdStepMg(img[kRegRange]);
         for (int axis = 0; axis < 3; ++axis) {
-            int counts = parseSample(s.get(kSampleKeys[axis], kSampleDefaults[axis]), cpg).value_or(0);
+            int counts = parseSample(s.get(kSampleKeys[axis]), cpg).value_or(0);
             // 12-bit two's complement: bits 11-4 in the MSB register, bits
             // 3-0 in bits 7-4 of the LSB register, bit 0 = new data.
             img[kRegAccXLsb + 2 * axis] = static_cast<uint8_t>(((counts & 0x0F) << 4) | 0x01);
@@ -111,8 +111,12 @@ Image view(StateStore& s)
     }
     img[kRegChipId] = kChipId;
     store(s, img);
-    if (s.has(kFaultChipIdKey) && !s.get(kFaultChipIdKey).empty())
-        img[kRegChipId] = static_cast<uint8_t>(s.getInt(kFaultChipIdKey, kChipId));
+    // A forced identity that is no number leaves the real one.
+    const std::string forced = s.get(kFaultChipIdKey);
+    char* end = nullptr;
+    const long id = std::strtol(forced.c_str(), &end, 0);
+    if (!forced.empty() && end && *end == '\0')
+        img[kRegChipId] = static_cast<uint8_t>(id);
     return img;
 }
 

@@ -17,11 +17,11 @@ class Eeprom : public I2cDevice {
 public:
     bool transfer(StateStore& s, std::span<I2cMsg> msgs) override
     {
-        if (s.getInt("eeprom.fail", 0) != 0)
+        if (s.getInt("eeprom.fail") != 0)
             return false;
         std::vector<uint8_t> mem = s.getBytes("eeprom.data");
         mem.resize(kSize, 0xff);
-        size_t addr = static_cast<size_t>(s.getInt("eeprom.addr", 0)) % kSize;
+        size_t addr = static_cast<size_t>(s.getInt("eeprom.addr")) % kSize;
         bool wrote = false;
         for (auto& m : msgs) {
             if (m.read) {

@@ -27,9 +27,9 @@ class Expander : public I2cDevice {
 public:
     bool transfer(StateStore& s, std::span<I2cMsg> msgs) override
     {
-        if (s.getInt("expander.fail", 0) != 0)
+        if (s.getInt("expander.fail") != 0)
             return false;
-        int ptr = static_cast<int>(s.getInt("expander.ptr", 0)) % kRegs;
+        int ptr = static_cast<int>(s.getInt("expander.ptr")) % kRegs;
         for (auto& m : msgs) {
             if (m.read) {
                 for (auto& b : m.data) {
@@ -62,13 +62,13 @@ private:
 
     static uint8_t readReg(const StateStore& s, int reg)
     {
-        auto dir = static_cast<uint8_t>(s.getInt("expander.direction", 0xff));
-        auto latch = static_cast<uint8_t>(s.getInt("expander.latch", 0));
+        auto dir = static_cast<uint8_t>(s.getInt("expander.direction"));
+        auto latch = static_cast<uint8_t>(s.getInt("expander.latch"));
         switch (reg) {
         case kDir:
             return dir;
         case kPort: {
-            auto in = static_cast<uint8_t>(s.getInt("expander.inputs", 0));
+            auto in = static_cast<uint8_t>(s.getInt("expander.inputs"));
             uint8_t pol = settings(s)[kPol - 1];
             return static_cast<uint8_t>((dir & (in ^ pol)) | (~dir & latch));
         }

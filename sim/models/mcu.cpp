@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <map>
 #include <set>
 #include <string>
 
@@ -54,7 +53,7 @@ long long steadyMicros()
 // occasion. Returns whether it strikes now and counts it down.
 bool strikes(StateStore& s, std::string_view key)
 {
-    long long n = number(s, key);
+    long long n = s.getInt(key);
     if (n == 0)
         return false;
     if (n > 0)
@@ -67,22 +66,18 @@ bool strikes(StateStore& s, std::string_view key)
 class ScratchState : public StateStore {
 public:
     explicit ScratchState(const StateStore& base) : base_(base) {}
-    std::string get(std::string_view key, std::string_view fallback) const override
+    std::optional<std::string> stored(std::string_view key) const override
     {
-        if (local_.has(key))
-            return local_.get(key);
+        if (auto v = local_.stored(key))
+            return v;
         if (erased_.count(std::string(key)))
-            return std::string(fallback);
-        return base_.get(key, fallback);
+            return std::nullopt;
+        return base_.stored(key);
     }
     void set(std::string_view key, std::string_view value) override
     {
         erased_.erase(std::string(key));
         local_.set(key, value);
-    }
-    bool has(std::string_view key) const override
-    {
-        return local_.has(key) || (!erased_.count(std::string(key)) && base_.has(key));
     }
     void erase(std::string_view key) override
     {
@@ -99,7 +94,7 @@ private:
 // "NETFN:CMD:CC" with "*" for any netfn or command.
 bool forcedCc(const StateStore& s, uint8_t netfn, uint8_t cmd, uint8_t* cc)
 {
-    const std::string rule = text(s, kFaultCc);
+    const std::string rule = s.get(kFaultCc);
     if (rule.empty())
         return false;
     size_t a = rule.find(':');
@@ -162,21 +157,21 @@ void takeRequest(StateStore& s, std::span<const uint8_t> body)
     s.setInt(kReadyKey, 1);
     s.setInt(kPartKey, 0);
     s.setInt(kFormatKey, 0);
-    s.setInt(kDueKey, steadyMicros() + number(s, kLatencyKey) * 1000);
+    s.setInt(kDueKey, steadyMicros() + s.getInt(kLatencyKey) * 1000);
 }
 
-bool stillWorking(const StateStore& s) { return steadyMicros() < s.getInt(kDueKey, 0); }
+bool stillWorking(const StateStore& s) { return steadyMicros() < s.getInt(kDueKey); }
 
 void readStatus(StateStore& s, std::vector<uint8_t>& out)
 {
     uint8_t st[kStatusSize] = {0, 0, 0, 0};
-    if (number(s, kReadyKey) != 0) {
+    if (s.getInt(kReadyKey) != 0) {
         if (stillWorking(s))
             st[3] |= 0x80;
         else
             st[0] |= 0x01;
     }
-    if (number(s, kFormatKey) != 0)
+    if (s.getInt(kFormatKey) != 0)
         st[1] |= 0x80;
     if (strikes(s, kFaultBusy)) {
         st[0] &= static_cast<uint8_t>(~0x01);
@@ -194,14 +189,14 @@ void garble(StateStore& s, std::vector<uint8_t>& frame, size_t partNo, bool mult
 {
     if (strikes(s, kFaultCount))
         frame[0] = static_cast<uint8_t>(frame[0] + 1);
-    if (multiPart && number(s, kFaultMarker) == static_cast<long long>(partNo)) {
+    if (multiPart && s.getInt(kFaultMarker) == static_cast<long long>(partNo)) {
         if (partNo == 1)
             frame[2] = 0x02;  // start marker 0x00 0x02 instead of 0x00 0x01
         else
             frame[1] = lastPart ? 0x00 : static_cast<uint8_t>(frame[1] + 1);
     }
     if (strikes(s, kFaultShort)) {
-        size_t keep = static_cast<size_t>(std::clamp<long long>(number(s, kFaultShortLen), 0, kFrameSize));
+        size_t keep = static_cast<size_t>(std::clamp<long long>(s.getInt(kFaultShortLen), 0, kFrameSize));
         std::fill(frame.begin() + static_cast<long>(keep), frame.end(), 0xFF);
     }
 }
@@ -216,7 +211,7 @@ bool readResponse(StateStore& s, bool continuation, std::vector<uint8_t>& out)
     if (response.empty() || stillWorking(s))
         return true;  // nothing to hand out: an empty frame
     const auto parts = frames(response);
-    size_t index = continuation ? static_cast<size_t>(std::max(0LL, s.getInt(kPartKey, 0))) : 0;
+    size_t index = continuation ? static_cast<size_t>(std::max(0LL, s.getInt(kPartKey))) : 0;
     if (continuation && (index == 0 || index >= parts.size()))
         return true;  // no further part pending
     s.setInt(kPartKey, static_cast<long long>(index + 1));
@@ -243,7 +238,7 @@ public:
                     takeRequest(s, std::span<const uint8_t>(m.data).subspan(1));
                 continue;
             }
-            switch (static_cast<uint8_t>(s.getInt(kRegPtrKey, 0))) {
+            switch (static_cast<uint8_t>(s.getInt(kRegPtrKey))) {
             case kRegStatus:
                 if (strikes(s, kFaultNakStatus))
                     return false;
@@ -265,17 +260,6 @@ public:
         return true;
     }
 };
-
-const std::map<std::string, std::string, std::less<>>& defaults()
-{
-    static const auto table = [] {
-        std::map<std::string, std::string, std::less<>> m;
-        for (const auto& k : knobs())
-            m.emplace(k.key, k.defaultValue);
-        return m;
-    }();
-    return table;
-}
 
 }  // namespace
 
@@ -305,35 +289,6 @@ std::vector<std::vector<uint8_t>> frames(std::span<const uint8_t> response)
     last.resize(kFrameSize, 0);
     out.push_back(std::move(last));
     return out;
-}
-
-std::string text(const StateStore& s, std::string_view key)
-{
-    if (s.has(key))
-        return s.get(key);
-    auto it = defaults().find(key);
-    return it == defaults().end() ? std::string() : it->second;
-}
-
-std::vector<uint8_t> bytes(const StateStore& s, std::string_view key)
-{
-    MemoryStateStore m;
-    m.set(key, text(s, key));
-    return m.getBytes(key);
-}
-
-long long number(const StateStore& s, std::string_view key)
-{
-    const std::string v = text(s, key);
-    char* end = nullptr;
-    long long n = std::strtoll(v.c_str(), &end, 0);
-    if (v.empty() || !end || *end != '\0') {
-        auto it = defaults().find(key);
-        if (it == defaults().end() || it->second == v)
-            return 0;
-        return std::strtoll(it->second.c_str(), nullptr, 0);
-    }
-    return n;
 }
 
 std::vector<KnobInfo> knobs()

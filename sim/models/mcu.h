@@ -54,8 +54,8 @@ struct Reply {
     std::vector<uint8_t> data;
 };
 
-// Carries out one request against the board state (the command table of the
-// firmware, mcu_commands.cpp).
+// Carries out one request against the board state (the firmware's command
+// table, mcu_commands.cpp; one source per peripheral, see mcu_commands.h).
 Reply execute(StateStore& s, uint8_t netfn, uint8_t cmd, std::span<const uint8_t> data);
 
 // Splits a response (netfn + 1, command, completion code, data) into the
@@ -63,15 +63,10 @@ Reply execute(StateStore& s, uint8_t netfn, uint8_t cmd, std::span<const uint8_t
 // response (first part for register 0x03, the rest for register 0x09).
 std::vector<std::vector<uint8_t>> frames(std::span<const uint8_t> response);
 
-// A knob or state value: the stored text, or the registered default.
-long long number(const StateStore& s, std::string_view key);
-std::string text(const StateStore& s, std::string_view key);
-std::vector<uint8_t> bytes(const StateStore& s, std::string_view key);
-
 // Every knob and state key of the MCU (accelerometer included).
 std::vector<KnobInfo> knobs();
 
-// The firmware's command knobs (mcu_commands.cpp).
+// The knobs of the firmware's commands (every peripheral's, mcu_commands.cpp).
 std::vector<KnobInfo> commandKnobs();
 
 }  // namespace vornsim::mcu

@@ -1,12 +1,12 @@
 // Board state keys of the simulated modem tool (vorn_cellctl) and failover
 // tool (linkswap), with their defaults and one-line help texts.
 //
-// Header only: the tools read their defaults from it, and the model
-// registration in sim/models/cell_knobs.cpp hands the same table to
-// `vornsim get/set`.
+// Header only: the registration in sim/models/cell_knobs.cpp hands the
+// table to the board state, so the tools, `vornsim get` and `vornsim set
+// --help` all read the defaults from it.
 #pragma once
 
-#include "../models/device.h"
+#include "../core/device.h"
 
 #include <string>
 #include <string_view>
@@ -152,15 +152,6 @@ inline const std::vector<KnobInfo>& knobs()
         return t;
     }();
     return table;
-}
-
-// The default of a key of the table (empty for an unknown key).
-inline std::string defaultOf(std::string_view key)
-{
-    for (const auto& k : knobs())
-        if (k.key == key)
-            return k.defaultValue;
-    return {};
 }
 
 }  // namespace vornsim::cell

@@ -58,7 +58,7 @@ struct Modem {
 
 int modemCount(const Command& c)
 {
-    long long n = c.state.getInt("cell.modems", std::stoll(defaultOf("cell.modems")));
+    long long n = c.state.getInt("cell.modems");
     if (n < 0)
         return 0;
     return n > kMaxModems ? kMaxModems : static_cast<int>(n);

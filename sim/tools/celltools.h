@@ -5,7 +5,7 @@
 // load the board state of the board they run on.
 #pragma once
 
-#include "../models/device.h"
+#include "../core/device.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "install_tools.h"
 
-#include "../models/device.h"
+#include "../core/device.h"
 #include "cell_keys.h"
 #include "tool_output.h"
 
@@ -51,12 +51,12 @@ bool installCellTool(const std::string& root, const std::string& exeDir, const s
 
 bool installCellTools(const std::string& root, const std::string& exeDir)
 {
-    std::string cellMode = cell::defaultOf("cell.fault.install");
-    std::string swapMode = cell::defaultOf("linkswap.fault.install");
+    std::string cellMode = registeredDefault("cell.fault.install");
+    std::string swapMode = registeredDefault("linkswap.fault.install");
     // A board root without readable state yet gets the defaults.
     withBoardState(root, [&](StateStore& st) {
-        cellMode = cell::value(st, "cell.fault.install");
-        swapMode = cell::value(st, "linkswap.fault.install");
+        cellMode = st.get("cell.fault.install");
+        swapMode = st.get("linkswap.fault.install");
     });
     bool ok = installCellTool(root, exeDir, "vorn_cellctl", cellMode);
     ok = installCellTool(root, exeDir, "linkswap", swapMode) && ok;

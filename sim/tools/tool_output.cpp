@@ -129,25 +129,17 @@ std::string render(const std::vector<Line>& lines, const Faults& f, std::string_
     return text;
 }
 
-std::string StagedStore::get(std::string_view key, std::string_view fallback) const
+std::optional<std::string> StagedStore::stored(std::string_view key) const
 {
     auto it = changes_.find(key);
     if (it == changes_.end())
-        return base_.get(key, fallback);
-    return it->second ? *it->second : std::string(fallback);
+        return base_.stored(key);
+    return it->second;
 }
 
 void StagedStore::set(std::string_view key, std::string_view v)
 {
     changes_[std::string(key)] = std::string(v);
-}
-
-bool StagedStore::has(std::string_view key) const
-{
-    auto it = changes_.find(key);
-    if (it == changes_.end())
-        return base_.has(key);
-    return it->second.has_value();
 }
 
 void StagedStore::erase(std::string_view key)
@@ -166,20 +158,13 @@ void StagedStore::commit()
     changes_.clear();
 }
 
-std::string value(const StateStore& st, std::string_view key)
-{
-    if (st.has(key))
-        return st.get(key);
-    return defaultOf(key);
-}
-
 Faults faultsFor(const StateStore& st, std::string_view prefix, std::string_view command)
 {
     Faults f;
     const std::string p = std::string(prefix) + ".fault.";
-    parseFaults(value(st, p + "all"), f);
+    parseFaults(st.get(p + "all"), f);
     if (!command.empty())
-        parseFaults(value(st, p + std::string(command)), f);
+        parseFaults(st.get(p + std::string(command)), f);
     return f;
 }
 

@@ -1,7 +1,7 @@
 // Output lines, fault knobs and staged state changes shared by both tools.
 #pragma once
 
-#include "../models/device.h"
+#include "../core/device.h"
 #include "celltools.h"
 
 #include <map>
@@ -53,9 +53,8 @@ std::string render(const std::vector<Line>& lines, const Faults& f, std::string_
 class StagedStore : public StateStore {
 public:
     explicit StagedStore(StateStore& base) : base_(base) {}
-    std::string get(std::string_view key, std::string_view fallback = {}) const override;
+    std::optional<std::string> stored(std::string_view key) const override;
     void set(std::string_view key, std::string_view value) override;
-    bool has(std::string_view key) const override;
     void erase(std::string_view key) override;
     void commit();
 
@@ -63,9 +62,6 @@ private:
     StateStore& base_;
     std::map<std::string, std::optional<std::string>, std::less<>> changes_;
 };
-
-// A key's value, or its default from the key table.
-std::string value(const StateStore& st, std::string_view key);
 
 // Common frame of a command run: the state staged, the faults of the command
 // applied, the state committed only when the run succeeds.
@@ -77,7 +73,7 @@ struct Command {
     Faults faults;
 
     explicit Command(StateStore& base) : state(base) {}
-    std::string get(std::string_view key) const { return value(state, key); }
+    std::string get(std::string_view key) const { return state.get(key); }
     void fail(int st, const std::string& text) { status = st; err += text + "\n"; }
     void say(std::string text) { lines.push_back(message(std::move(text))); }
     void show(std::string label, std::string v) { lines.push_back(Line{std::move(label), std::move(v), true}); }

@@ -405,10 +405,10 @@ int cmdGet(int argc, char** argv)
     if (!withBoardState(absolute(a.root), [&](StateStore& s) {
             settleBoard(s);
             if (knob)
-                out = s.get(knob->key, knob->defaultValue) + "\n";
+                out = s.get(knob->key) + "\n";
             else
                 for (const auto& k : allKnobs())
-                    out += k.key + "=" + s.get(k.key, k.defaultValue) + "\n";
+                    out += k.key + "=" + s.get(k.key) + "\n";
         })) {
         std::fprintf(stderr, "vornsim get: cannot read the board state of %s\n", a.root.c_str());
         return 1;

@@ -48,7 +48,7 @@ TEST(State, ConcurrentReadModifyWriteUnderTheLock)
         pid_t pid = ::fork();
         if (pid == 0) {
             for (int i = 0; i < kEach; ++i)
-                if (!withBoardState(r.path, [](StateStore& s) { s.setInt("count", s.getInt("count", 0) + 1); }))
+                if (!withBoardState(r.path, [](StateStore& s) { s.setInt("count", s.getInt("count") + 1); }))
                     ::_exit(1);
             ::_exit(0);
         }
@@ -60,7 +60,7 @@ TEST(State, ConcurrentReadModifyWriteUnderTheLock)
         EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
     }
     long long count = 0;
-    ASSERT_TRUE(withBoardState(r.path, [&](StateStore& s) { count = s.getInt("count", 0); }));
+    ASSERT_TRUE(withBoardState(r.path, [&](StateStore& s) { count = s.getInt("count"); }));
     EXPECT_EQ(count, kProcs * kEach);
     EXPECT_EQ(boardRootModel(r.path), "VORN RG640C");
     EXPECT_FALSE(withBoardState(r.base + "/missing", [](StateStore&) {}));
@@ -134,6 +134,23 @@ TEST(Knobs, EveryKeyIsUniqueAndDocumented)
         EXPECT_TRUE(findKnob(key).has_value()) << key;
     for (const auto& k : knobs)
         EXPECT_FALSE(k.help.empty()) << k.key;
+}
+
+TEST(Knobs, UnsetKeysReadAsTheirRegisteredDefault)
+{
+    MemoryStateStore s;
+    for (const auto& k : allKnobs())
+        EXPECT_EQ(s.get(k.key), k.defaultValue) << k.key;
+    EXPECT_EQ(s.getInt("wdt.max_timeout"), 127);
+    EXPECT_EQ(s.getInt("mcu.wakeup.last"), 0x20) << "hex defaults read as numbers";
+    s.set("wdt.max_timeout", "not a number");
+    EXPECT_EQ(s.getInt("wdt.max_timeout"), 127);
+    s.set("wdt.max_timeout", "30");
+    EXPECT_EQ(s.getInt("wdt.max_timeout"), 30);
+    s.erase("wdt.max_timeout");
+    EXPECT_EQ(s.get("wdt.max_timeout"), "127");
+    EXPECT_EQ(s.get("no.such.key"), "");
+    EXPECT_EQ(s.getInt("no.such.key"), 0);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(McuTest, RunningClockAdvancesWithTheBoardClock)
 TEST_F(McuTest, WakeupSourcesSwitchOneBitAtATime)
 {
     ok(0x30, 0x0E, {0x40, 0x00, 0x00, 0x00});  // enable the G-sensor
-    EXPECT_EQ(mcu::number(state, "mcu.wakeup.enabled"), 0x40);
+    EXPECT_EQ(state.getInt("mcu.wakeup.enabled"), 0x40);
     ok(0x30, 0x0E, {0x01, 0x00, 0x00, 0x00});
     ok(0x30, 0x0E, {0x10, 0x00, 0x00, 0x00});
     state.set("mcu.wakeup.last", "0x10");
@@ -95,7 +95,7 @@ TEST_F(McuTest, IgnitionOnAndPmicCannotBeSwitched)
 {
     for (const Bytes& d : {Bytes{0x20, 0, 0, 0}, Bytes{0x00, 0x01, 0, 0}, Bytes{0, 0, 0x20, 0}, Bytes{0, 0, 0, 0x01}})
         EXPECT_EQ(cc(0x30, 0x0E, d), mcu::kCcInvalidData) << ::testing::PrintToString(d);
-    EXPECT_EQ(mcu::number(state, "mcu.wakeup.enabled"), 0);
+    EXPECT_EQ(state.getInt("mcu.wakeup.enabled"), 0);
 }
 
 // ---- Power management -------------------------------------------------------------
@@ -107,13 +107,13 @@ TEST_F(McuTest, EventDelaysKeepTheOneNotSet)
     EXPECT_EQ(ok(0x30, 0x91), (Bytes{0xb8, 0x0b, 0x00, 0x00, 0xff, 0xff, 0xff, 0xff}));
     ok(0x30, 0x90, {0xff, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x00});  // power-off 0 s
     EXPECT_EQ(ok(0x30, 0x91), (Bytes{0xb8, 0x0b, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(mcu::number(state, "mcu.pm.on_delay"), 3000);
+    EXPECT_EQ(state.getInt("mcu.pm.on_delay"), 3000);
 }
 
 TEST_F(McuTest, LowBatteryThresholdInMillivolts)
 {
     ok(0x30, 0x92, {0xec, 0x2c});
-    EXPECT_EQ(mcu::number(state, "mcu.pm.lbp_mv"), 11500);
+    EXPECT_EQ(state.getInt("mcu.pm.lbp_mv"), 11500);
     EXPECT_EQ(ok(0x30, 0x93), (Bytes{0xec, 0x2c}));
 }
 
@@ -122,10 +122,10 @@ TEST_F(McuTest, LowBatteryThresholdInMillivolts)
 TEST_F(McuTest, ComPortConfiguration)
 {
     ok(0x30, 0x20, {0x00, 0x00, 0xC2, 0x01, 0x00, 0x56});  // COM3 115200, even, 8, 1, flow
-    EXPECT_EQ(mcu::number(state, "mcu.com.0.baud"), 115200);
-    EXPECT_EQ(mcu::number(state, "mcu.com.0.ctrl"), 0x56);
+    EXPECT_EQ(state.getInt("mcu.com.0.baud"), 115200);
+    EXPECT_EQ(state.getInt("mcu.com.0.ctrl"), 0x56);
     ok(0x30, 0x20, {0x01, 0x80, 0x25, 0x00, 0x00, 0x00});  // COM4 9600
-    EXPECT_EQ(mcu::number(state, "mcu.com.1.baud"), 9600);
+    EXPECT_EQ(state.getInt("mcu.com.1.baud"), 9600);
     const Bytes bad[] = {
         {0x02, 0x80, 0x25, 0x00, 0x00, 0x00},  // no third port
         {0x00, 0xB0, 0x04, 0x00, 0x00, 0x00},  // 1200 baud
@@ -134,7 +134,7 @@ TEST_F(McuTest, ComPortConfiguration)
     };
     for (const auto& b : bad)
         EXPECT_EQ(cc(0x30, 0x20, b), mcu::kCcInvalidData) << ::testing::PrintToString(b);
-    EXPECT_EQ(mcu::number(state, "mcu.com.0.ctrl"), 0x56);
+    EXPECT_EQ(state.getInt("mcu.com.0.ctrl"), 0x56);
 }
 
 TEST_F(McuTest, ComPortDataPathNeedsAnEnabledPort)
@@ -209,10 +209,10 @@ TEST_F(McuTest, DeviceIdentityCarriesTheFirmwareVersion)
 TEST_F(McuTest, ChassisControlRecordsShutdownAndReboot)
 {
     ok(0x00, 0x02, {0x05});
-    EXPECT_EQ(mcu::number(state, "mcu.chassis.last"), 5);
+    EXPECT_EQ(state.getInt("mcu.chassis.last"), 5);
     ok(0x00, 0x02, {0x06});
-    EXPECT_EQ(mcu::number(state, "mcu.chassis.last"), 6);
-    EXPECT_EQ(mcu::number(state, "mcu.chassis.count"), 2);
+    EXPECT_EQ(state.getInt("mcu.chassis.last"), 6);
+    EXPECT_EQ(state.getInt("mcu.chassis.count"), 2);
     EXPECT_EQ(cc(0x00, 0x02, {0x07}), mcu::kCcInvalidData);
 }
 

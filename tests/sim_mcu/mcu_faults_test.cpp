@@ -23,7 +23,7 @@ TEST_F(McuTest, StatusFaults)
         ASSERT_TRUE(request(0x30, 0x0F));
         EXPECT_EQ(status(), c.status) << c.knob;
         EXPECT_EQ(status(), kReady) << c.knob << " wears off after one read";
-        EXPECT_EQ(mcu::number(state, c.knob), 0);
+        EXPECT_EQ(state.getInt(c.knob), 0);
         // The response itself is there all along.
         EXPECT_EQ(slice(response(), 0, 3), (Bytes{0x07, 0x31, 0x0F}));
     }
@@ -39,7 +39,7 @@ TEST_F(McuTest, CountedFaultsStrikeNTimesOrAlways)
     state.set("mcu.fault.busy", "-1");
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(status()[3], 0x80);
-    EXPECT_EQ(mcu::number(state, "mcu.fault.busy"), -1);
+    EXPECT_EQ(state.getInt("mcu.fault.busy"), -1);
 }
 
 TEST_F(McuTest, FormatRejectionFault)
@@ -51,10 +51,10 @@ TEST_F(McuTest, FormatRejectionFault)
     state.set("mcu.fault.format", "1");
     ASSERT_TRUE(request(0x30, 0x0E, {0x40, 0x00, 0x00, 0x00}));
     EXPECT_EQ(status(), (Bytes{0x00, 0x80, 0x00, 0x00}));
-    EXPECT_EQ(mcu::number(state, "mcu.wakeup.enabled"), 0) << "a rejected request does nothing";
+    EXPECT_EQ(state.getInt("mcu.wakeup.enabled"), 0) << "a rejected request does nothing";
     ASSERT_TRUE(request(0x30, 0x0E, {0x40, 0x00, 0x00, 0x00}));
     EXPECT_EQ(status(), kReady);
-    EXPECT_EQ(mcu::number(state, "mcu.wakeup.enabled"), 0x40);
+    EXPECT_EQ(state.getInt("mcu.wakeup.enabled"), 0x40);
 }
 
 TEST_F(McuTest, WrongNetfnOrCommandInTheReply)
@@ -74,7 +74,7 @@ TEST_F(McuTest, ChosenCompletionCodeForAChosenCommand)
     // A command answered with an error code takes no effect.
     state.set("mcu.fault.cc", "0x30:*:0xd5");
     EXPECT_EQ(cc(0x30, 0x0E, {0x40, 0x00, 0x00, 0x00}), 0xD5);
-    EXPECT_EQ(mcu::number(state, "mcu.wakeup.enabled"), 0);
+    EXPECT_EQ(state.getInt("mcu.wakeup.enabled"), 0);
     EXPECT_EQ(cc(0x0A, 0x48), 0x00);
     state.set("mcu.fault.cc", "*:*:0xff");
     EXPECT_EQ(cc(0x06, 0x01), 0xFF);
@@ -127,10 +127,10 @@ TEST_F(McuTest, StatusReadsAndRequestWritesNotAcknowledged)
 {
     state.set("mcu.fault.nak.request", "1");
     EXPECT_FALSE(request(0x30, 0x0E, {0x40, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(mcu::number(state, "mcu.wakeup.enabled"), 0) << "the request was not taken";
+    EXPECT_EQ(state.getInt("mcu.wakeup.enabled"), 0) << "the request was not taken";
     EXPECT_EQ(status(), (Bytes{0x00, 0x00, 0x00, 0x00}));
     ASSERT_TRUE(request(0x30, 0x0E, {0x40, 0x00, 0x00, 0x00})) << "one write only";
-    EXPECT_EQ(mcu::number(state, "mcu.wakeup.enabled"), 0x40);
+    EXPECT_EQ(state.getInt("mcu.wakeup.enabled"), 0x40);
 
     state.set("mcu.fault.nak.status", "1");
     std::vector<I2cMsg> m{{mcu::kAddr, false, {mcu::kRegStatus}}, {mcu::kAddr, true, Bytes(4)}};

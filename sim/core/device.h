@@ -1,4 +1,5 @@
-// Interfaces between the device shim and the board models.
+// The simulator core's interfaces to the board models: the board state, the
+// I2C device interface and the model registry.
 //
 // The shim turns every emulated ioctl into a call on a model. A model keeps
 // everything that must outlive the calling process in the board state (a
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,17 +22,26 @@ namespace vornsim {
 
 // Board state: text keys, text values. Byte arrays are stored as lower-case
 // hex without separators ("0a1b2c"), numbers in decimal.
+//
+// A key that holds no value reads as the default its model registered (see
+// registerModel), so a model, `vornsim get` and `vornsim set --help` always
+// agree on it; a key no model registered reads as empty.
 class StateStore {
 public:
     virtual ~StateStore() = default;
-    virtual std::string get(std::string_view key, std::string_view fallback = {}) const = 0;
+    // The value stored for `key`, or nullopt when none is (never set, or erased).
+    virtual std::optional<std::string> stored(std::string_view key) const = 0;
     virtual void set(std::string_view key, std::string_view value) = 0;
-    virtual bool has(std::string_view key) const = 0;
     virtual void erase(std::string_view key) = 0;
 
-    // Convenience accessors built on get/set.
-    long long getInt(std::string_view key, long long fallback) const;
+    bool has(std::string_view key) const { return stored(key).has_value(); }
+    // The stored value, else the registered default.
+    std::string get(std::string_view key) const;
+    // get() as a number (decimal or 0x hex). A value that is empty or no
+    // number gives the registered default's number (0 when that is none).
+    long long getInt(std::string_view key) const;
     void setInt(std::string_view key, long long value);
+    // get() as hex bytes.
     std::vector<uint8_t> getBytes(std::string_view key) const;
     void setBytes(std::string_view key, std::span<const uint8_t> bytes);
 };
@@ -38,9 +49,8 @@ public:
 // A state held in memory only (tests of the models use it).
 class MemoryStateStore : public StateStore {
 public:
-    std::string get(std::string_view key, std::string_view fallback = {}) const override;
+    std::optional<std::string> stored(std::string_view key) const override;
     void set(std::string_view key, std::string_view value) override;
-    bool has(std::string_view key) const override;
     void erase(std::string_view key) override;
     const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
 
@@ -98,5 +108,12 @@ struct ModelRegistration {
 //   static const bool registered = vornsim::registerModel({...});
 bool registerModel(ModelRegistration reg);
 const std::vector<ModelRegistration>& registeredModels();
+
+// Every knob registered by any model (the first registration of a key
+// counts), and one knob by its key.
+std::vector<KnobInfo> allKnobs();
+std::optional<KnobInfo> findKnob(std::string_view key);
+// The registered default of `key` ("" for a key no model registered).
+std::string registeredDefault(std::string_view key);
 
 }  // namespace vornsim
