@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "LogLine.h"
+#include "StatusNames.h"
 
 FILE *AppOutputStream = NULL;
 
@@ -66,45 +67,25 @@ void printPass(void)
     puts("PASS");
 }
 
-namespace {
-
-struct StatusName {
-    uint32_t code;
-    const char *text;
-};
-
-constexpr StatusName kStatusNames[] = {
-    {0xFFFFFFFF, "VORN_API_STATUS_NOT_INITIALIZED\n"},
-    {0xFFFFFFFE, "VORN_API_STATUS_INITIALIZED\n"},
-    {0xFFFFFFFD, "VORN_API_STATUS_ALLOC_ERROR\n"},
-    {0xFFFFFFFC, "VORN_API_STATUS_DRIVER_TIMEOUT\n"},
-    {0xFFFFFFFB, "VORN_API_STATUS_DEVICE_NOT_READY\n"},
-    {0xFFFFFEFF, "VORN_API_STATUS_INVALID_PARAMETER\n"},
-    {0xFFFFFEFE, "VORN_API_STATUS_INVALID_BLOCK_ALIGNMENT\n"},
-    {0xFFFFFEFD, "VORN_API_STATUS_INVALID_BLOCK_LENGTH\n"},
-    {0xFFFFFEFC, "VORN_API_STATUS_INVALID_DIRECTION\n"},
-    {0xFFFFFEFB, "VORN_API_STATUS_INVALID_BITMASK\n"},
-    {0xFFFFFEFA, "VORN_API_STATUS_RUNNING\n"},
-    {0xFFFFFCFF, "VORN_API_STATUS_UNSUPPORTED\n"},
-    {0xFFFFFBFF, "VORN_API_STATUS_NOT_FOUND\n"},
-    {0xFFFFFBFE, "VORN_API_STATUS_TIMEOUT\n"},
-    {0xFFFFFBFD, "VORN_API_STATUS_BUSY_COLLISION\n"},
-    {0xFFFFFAFF, "VORN_API_STATUS_READ_ERROR\n"},
-    {0xFFFFFAFE, "VORN_API_STATUS_WRITE_ERROR\n"},
-    {0xFFFFF9FF, "VORN_API_STATUS_MORE_DATA\n"},
-    {0xFFAFFFFF, "VORN_API_STATUS_INVALID_PERMISSION_ACCESS\n"},
-    {0xFFFFF0FF, "VORN_API_STATUS_ERROR\n"},
-};
-
-}  // namespace
+// The short name of a status the tool names; nullptr for any other value
+// (success included, which prints as a number).
+static const char *statusName(uint32_t code)
+{
+    if (code == EAPI_STATUS_SUCCESS)
+        return nullptr;
+    for (const ErrorLookupTbl_t &row : ErrorLookupA)
+        if (row.StatusCode == code)
+            return row.ErrorString;
+    for (const ErrorLookupTbl_t &row : vorn::kVendorStatusNames)
+        if (row.StatusCode == code)
+            return row.ErrorString;
+    return nullptr;
+}
 
 void parseErrorCode(uint32_t code)
 {
-    for (const StatusName &row : kStatusNames) {
-        if (row.code == code) {
-            LOGFILE_STDOUT("%s", row.text);
-            return;
-        }
-    }
-    LOGFILE_STDOUT("Error Code: 0x%02x\n", code);
+    if (const char *name = statusName(code))
+        LOGFILE_STDOUT("VORN_API_STATUS_%s\n", name);
+    else
+        LOGFILE_STDOUT("Error Code: 0x%02x\n", code);
 }

@@ -7,10 +7,6 @@
 
 #include <vornapi/vornapi.h>
 
-#define APP_LOG_FILE "/var/log/vornapiapp.log"
-#define APP_DEBUG_SETTING_FILE "/var/log/enable_debug.setting"
-#define APP_LIB_LOG_FILE "/var/log/vornapi.log"
-
 extern FILE *AppOutputStream;
 
 // A line with the prefix to the tool log only.

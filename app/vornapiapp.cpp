@@ -15,6 +15,7 @@
 
 #include "Commands.h"
 #include "LogLine.h"
+#include "Paths.h"
 
 namespace {
 
@@ -243,21 +244,21 @@ int enableLog(void)
 {
     LOG_FILE("EnableLog() \n");
 
-    FILE *setting = fopen(APP_DEBUG_SETTING_FILE, "w");
+    FILE *setting = fopen(vorn::kDebugSettingPath, "w");
     if (setting)
         fclose(setting);
-    (void)chmod(APP_DEBUG_SETTING_FILE, 0666);
+    (void)chmod(vorn::kDebugSettingPath, 0666);
 
-    FILE *libLog = fopen(APP_LIB_LOG_FILE, "r");
+    FILE *libLog = fopen(vorn::kLibLogPath, "r");
     if (libLog == NULL)
-        libLog = fopen(APP_LIB_LOG_FILE, "w");
-    (void)chmod(APP_LIB_LOG_FILE, 0666);
+        libLog = fopen(vorn::kLibLogPath, "w");
+    (void)chmod(vorn::kLibLogPath, 0666);
     if (libLog)
         fclose(libLog);
 
-    AppOutputStream = vorn::openLogBySizeRule(APP_LOG_FILE);
+    AppOutputStream = vorn::openLogBySizeRule(vorn::kAppLogPath);
     if (AppOutputStream == NULL)
-        LOGFILE_STDOUT("Cannot create log file in %s; errno:%d\n", APP_LOG_FILE, errno);
+        LOGFILE_STDOUT("Cannot create log file in %s; errno:%d\n", vorn::kAppLogPath, errno);
     else
         LOG_FILE("The version of vornapiapp is %d.%d.%d \n", 1, 0, 0);
     return 0;
@@ -266,7 +267,7 @@ int enableLog(void)
 int disableLog(void)
 {
     LOG_FILE("DisableLog() \n");
-    if (remove(APP_DEBUG_SETTING_FILE) == 0)
+    if (remove(vorn::kDebugSettingPath) == 0)
         LOG_FILE("DisableLog() delete file success\n");
     else
         LOG_FILE("DisableLog() ERROR delete file\n");

@@ -7,6 +7,7 @@
 
 #include "DbgChk.h"
 #include "LogLine.h"
+#include "Paths.h"
 #include "Process.h"
 
 extern "C" {
@@ -26,16 +27,16 @@ static const char kModelFile[] = "/proc/device-tree/model";
 
 bool checkEnableLogFile(void)
 {
-    return vorn::fileReadable(VORN_DEBUG_SETTING_FILE);
+    return vorn::fileReadable(vorn::kDebugSettingPath);
 }
 
 static void openLog(void)
 {
     if (!checkEnableLogFile())
         return;
-    OutputStream = vorn::openLogBySizeRule(VORN_LOG_FILE);
+    OutputStream = vorn::openLogBySizeRule(vorn::kLibLogPath);
     if (OutputStream == NULL)
-        printf("Cannot create log file in %s; errno:%d\n", VORN_LOG_FILE, errno);
+        printf("Cannot create log file in %s; errno:%d\n", vorn::kLibLogPath, errno);
 }
 
 uint32_t EApiInitLib(void)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Paths.h"
 #include "log_lines.h"
 #include "run_process.h"
 
@@ -41,9 +42,9 @@ void setModel(const std::string& model);
 void removeModel();
 
 // Log files of the board.
-inline const char kLibLog[] = "/var/log/vornapi.log";
-inline const char kAppLog[] = "/var/log/vornapiapp.log";
-inline const char kSettingFile[] = "/var/log/enable_debug.setting";
+inline constexpr auto &kLibLog = vorn::kLibLogPath;
+inline constexpr auto &kAppLog = vorn::kAppLogPath;
+inline constexpr auto &kSettingFile = vorn::kDebugSettingPath;
 
 // Turns the library log on for the next EApiLibInitialize (creates the
 // setting file) and empties the log.

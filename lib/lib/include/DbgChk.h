@@ -6,16 +6,11 @@
 
 #include <vornapi/vornapi.h>
 
+#include "StatusNames.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-typedef struct ErrorLookupTbl_S {
-    const EApiStatus_t StatusCode;
-    const char *const ErrorString;
-} ErrorLookupTbl_t;
-
-extern const ErrorLookupTbl_t ErrorLookupA[19];
 
 // Short name of a status ("SUCCESS", "INVALID_PARAMETER", ...). Stores NULL
 // and returns EAPI_STATUS_ERROR for a status without a name.

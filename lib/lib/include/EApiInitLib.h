@@ -10,11 +10,6 @@
 extern "C" {
 #endif
 
-#define VORN_LOG_DIR "/var/log"
-#define VORN_LOG_FILE "/var/log/vornapi.log"
-#define VORN_DEBUG_SETTING_FILE "/var/log/enable_debug.setting"
-#define VORN_LOG_SIZE_LIMIT 2500000L
-
 extern int Initialized;
 extern char ModelName[128];
 
