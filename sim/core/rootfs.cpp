@@ -84,6 +84,9 @@ static void refreshHidden(const std::string& root)
     for (const char* d : {"/.realproc", "/.work/usr-share", "/.work/etc", "/.work/usr-sbin", "/.work/dev",
                           "/.work/stage"})
         mkdirs(root + d, 0700);
+    // the board's own /run/lock (lock files of its programs), for roots made before it existed too
+    if (mkdirs(root + "/run/lock", 0755))
+        ::chmod((root + "/run/lock").c_str(), 01777);
     if (::access((root + "/proc").c_str(), F_OK) == 0)
         for (const char* name : kProcLinks)
             procLink(root, name);

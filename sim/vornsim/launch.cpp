@@ -3,6 +3,7 @@
 // the board's paths resolve into the board root:
 //   DIR/.realproc    a fresh procfs of the new PID namespace
 //   /var/log         bind of DIR/var/log
+//   /run/lock        bind of DIR/run/lock (when the host has /run/lock)
 //   /usr/share, /etc, /usr/sbin   overlays, upper layer DIR/<path>
 //   /dev             overlay with upper layer DIR/dev (as root); without
 //                    root, a tmpfs holding binds of the host's device
@@ -210,6 +211,11 @@ void setupBoard(const std::string& root, bool unpriv)
     doMount("", "/", nullptr, MS_REC | MS_PRIVATE);
     doMount("proc", root + "/.realproc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC);
     doMount(root + "/var/log", "/var/log", nullptr, MS_BIND | MS_REC);
+    // Lock files are the board's own: boards side by side share none. A host
+    // without /run/lock gives the board none.
+    struct stat st {};
+    if (::stat("/run/lock", &st) == 0 && S_ISDIR(st.st_mode))
+        doMount(root + "/run/lock", "/run/lock", nullptr, MS_BIND);
     overlay(root, "/usr/share", "usr-share", unpriv);
     overlay(root, "/etc", "etc", unpriv);
     overlay(root, "/usr/sbin", "usr-sbin", unpriv);
