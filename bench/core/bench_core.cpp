@@ -10,6 +10,8 @@
 
 #include <vornapi/vornapi.h>
 
+#include "Paths.h"
+
 // Counts the heap allocations of the process: this definition interposes
 // the C library's for the shared library too.
 static std::atomic<long> g_mallocs{0};
@@ -25,11 +27,11 @@ namespace {
 void setLogging(bool on)
 {
     if (on) {
-        std::FILE *f = std::fopen("/var/log/enable_debug.setting", "w");
+        std::FILE *f = std::fopen(vorn::kDebugSettingPath, "w");
         if (f)
             std::fclose(f);
     } else {
-        std::remove("/var/log/enable_debug.setting");
+        std::remove(vorn::kDebugSettingPath);
     }
     EApiLibUnInitialize();
     EApiLibInitialize();
@@ -48,7 +50,7 @@ void getValue(benchmark::State &state, bool logging)
     if (value != 0x4E5A)
         state.SkipWithError("wrong value");
     EApiLibUnInitialize();
-    std::remove("/var/log/enable_debug.setting");
+    std::remove(vorn::kDebugSettingPath);
 }
 
 void BM_GetValueLogOff(benchmark::State &state) { getValue(state, false); }
@@ -63,7 +65,7 @@ void BM_ReportLine(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(EApiBoardGetValue(5, &value));
     EApiLibUnInitialize();
-    std::remove("/var/log/enable_debug.setting");
+    std::remove(vorn::kDebugSettingPath);
 }
 
 }  // namespace

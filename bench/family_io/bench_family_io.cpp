@@ -21,11 +21,13 @@
 
 #include <vornapi/vornapi.h>
 
+#include "Paths.h"
+
 namespace {
 
 bool startLibrary()
 {
-    std::remove("/var/log/enable_debug.setting");  // logging off
+    std::remove(vorn::kDebugSettingPath);  // logging off
     EApiLibUnInitialize();
     return EApiLibInitialize() == EAPI_STATUS_SUCCESS;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# One run of the real i2ctransfer reading the EEPROM on a simulated board,
-# against the same program's `i2ctransfer -V` on the host (no board, no
-# shim). Each is run N times; the figures are per run.
+# One run of the real i2ctransfer, and of the real i2cget, reading the
+# EEPROM on a simulated board, against the same program's `-V` on the host
+# (no board, no shim), in the same run. Each is run N times; the figures are
+# per run.
 #   bench/sim/e2e.sh [BUILD_DIR] [N]
 set -euo pipefail
 BUILD=${1:-build}
@@ -19,14 +20,30 @@ time_runs() {  # N runs of "$@", microseconds per run
   end=$(date +%s%N)
   echo $(( (end - start) / N / 1000 ))
 }
-export -f time_runs
+cpu_runs() {  # N runs of "$@", CPU time (user + system) in microseconds per run:
+  local t      # steadier than the wall clock on a busy machine
+  TIMEFORMAT='%3U %3S'
+  t=$( { time (for ((i = 0; i < N; i++)); do "$@" >/dev/null 2>&1; done); } 2>&1 )
+  awk -v t="$t" -v n="$N" 'BEGIN { split(t, a, " "); printf "%d\n", (a[1] + a[2]) * 1e6 / n }'
+}
+export -f time_runs cpu_runs
 export N
 
 host_v=$(time_runs i2ctransfer -V)
 board_v=$("$VORNSIM" run --root "$ROOT" -- bash -c 'time_runs i2ctransfer -V')
 board_rd=$("$VORNSIM" run --root "$ROOT" -- bash -c 'time_runs i2ctransfer -y 1 w1@0x50 0x00 r4')
+host_get_v=$(time_runs i2cget -V)
+board_get=$("$VORNSIM" run --root "$ROOT" -- bash -c 'time_runs i2cget -y 1 0x50 0x00')
 echo "runs: $N"
 echo "i2ctransfer -V, host:                            ${host_v} us per run"
 echo "i2ctransfer -V, on the board (shim loaded):      ${board_v} us per run"
 echo "i2ctransfer -y 1 w1@0x50 0x00 r4, on the board:  ${board_rd} us per run"
 echo "added by the emulation:                          $((board_rd - host_v)) us per run"
+echo "i2cget -V, host:                                 ${host_get_v} us per run"
+echo "i2cget -y 1 0x50 0x00, on the board:             ${board_get} us per run"
+echo "added by the emulation:                          $((board_get - host_get_v)) us per run"
+host_get_cpu=$(cpu_runs i2cget -V)
+board_get_cpu=$("$VORNSIM" run --root "$ROOT" -- bash -c 'cpu_runs i2cget -y 1 0x50 0x00')
+echo "CPU time, i2cget -V on the host:                 ${host_get_cpu} us per run"
+echo "CPU time, i2cget -y 1 0x50 0x00 on the board:    ${board_get_cpu} us per run"
+echo "CPU time added by the emulation:                 $((board_get_cpu - host_get_cpu)) us per run"

@@ -81,7 +81,23 @@ unsigned long adapterFuncs(int bus)
 {
     if (bus == kNoI2cBus)
         return I2C_FUNC_SMBUS_EMUL & ~static_cast<unsigned long>(I2C_FUNC_I2C);
-    return I2C_FUNC_I2C | I2C_FUNC_SMBUS_EMUL;
+    return I2C_FUNC_I2C | I2C_FUNC_SMBUS_EMUL_ALL;
+}
+
+std::string adapterLine(int bus, std::string_view boardModel)
+{
+    std::string name;
+    if (bus == kDeadBus)
+        name = "vornsim empty bus";
+    else if (bus == kNoI2cBus)
+        name = "vornsim SMBus controller";
+    else
+        for (const auto& reg : registeredModels())
+            if (reg.bus == bus && reg.make && registrationOnBoard(reg, boardModel))
+                name += (name.empty() ? "vornsim " : ", ") + reg.name;
+    const bool i2c = adapterFuncs(bus) & I2C_FUNC_I2C;
+    return "i2c-" + std::to_string(bus) + (i2c ? "\ti2c\t" : "\tsmbus\t") + name +
+           (i2c ? "\tI2C adapter" : "\tSMBus adapter");
 }
 
 namespace {
@@ -103,30 +119,74 @@ I2cDevice* deviceFor(int bus, uint16_t addr, std::string_view boardModel)
     return nullptr;
 }
 
+constexpr size_t kBlockMax = I2C_SMBUS_BLOCK_MAX;
+
+// Block reads in `msgs` get their length from the device: a trial run on a
+// scratch view of the state tells the count byte, and the messages are sized
+// for it (up to the first read whose count is bad, which ends the transfer).
+// Returns false when a count was bad.
+bool sizeBlockReads(I2cDevice& dev, const StateStore& s, std::vector<I2cMsg>& msgs)
+{
+    std::vector<I2cMsg> trial = msgs;
+    for (auto& m : trial)
+        if (m.recvLen)
+            m.data.assign(1 + kBlockMax, 0);
+    ScratchStateStore scratch(s);
+    if (!dev.transfer(scratch, trial))
+        return true;  // no acknowledge: the real run fails the same way
+    for (size_t i = 0; i < msgs.size(); ++i) {
+        if (!msgs[i].recvLen)
+            continue;
+        const size_t count = trial[i].data[0];
+        if (count == 0 || count > kBlockMax) {
+            msgs[i].data.assign(1, 0);
+            msgs.resize(i + 1);
+            return false;
+        }
+        msgs[i].data.assign(1 + count, 0);
+    }
+    return true;
+}
+
 }  // namespace
+
+int runMessages(StateStore& s, int bus, std::span<I2cMsg> msgs)
+{
+    const std::string model = s.get(kBoardModelKey);
+    size_t i = 0;
+    while (i < msgs.size()) {
+        // One device gets its consecutive messages together, so a write
+        // followed by a read (repeated start) reaches it as one call.
+        size_t j = i + 1;
+        while (j < msgs.size() && msgs[j].addr == msgs[i].addr)
+            ++j;
+        I2cDevice* dev = bus == kDeadBus ? nullptr : deviceFor(bus, msgs[i].addr, model);
+        if (!dev)
+            return -EREMOTEIO;
+        auto group = msgs.subspan(i, j - i);
+        if (std::any_of(group.begin(), group.end(), [](const I2cMsg& m) { return m.recvLen; })) {
+            std::vector<I2cMsg> sized(group.begin(), group.end());
+            const bool countOk = sizeBlockReads(*dev, s, sized);
+            const bool acked = dev->transfer(s, sized);
+            std::move(sized.begin(), sized.end(), group.begin());
+            if (!acked)
+                return -EREMOTEIO;
+            if (!countOk)
+                return -EPROTO;
+        } else if (!dev->transfer(s, group)) {
+            return -EREMOTEIO;
+        }
+        i = j;
+    }
+    return 0;
+}
 
 int i2cTransfer(const std::string& root, int bus, std::span<I2cMsg> msgs)
 {
     if (!(adapterFuncs(bus) & I2C_FUNC_I2C))
         return -EOPNOTSUPP;
     int result = 0;
-    bool ok = withBoardState(root, [&](StateStore& s) {
-        const std::string model = s.get(kBoardModelKey);
-        size_t i = 0;
-        while (i < msgs.size()) {
-            // One device gets its consecutive messages together, so a write
-            // followed by a read (repeated start) reaches it as one call.
-            size_t j = i + 1;
-            while (j < msgs.size() && msgs[j].addr == msgs[i].addr)
-                ++j;
-            I2cDevice* dev = bus == kDeadBus ? nullptr : deviceFor(bus, msgs[i].addr, model);
-            if (!dev || !dev->transfer(s, msgs.subspan(i, j - i))) {
-                result = -EREMOTEIO;
-                return;
-            }
-            i = j;
-        }
-    });
+    bool ok = withBoardState(root, [&](StateStore& s) { result = runMessages(s, bus, msgs); });
     return ok ? result : -EIO;
 }
 

@@ -5,6 +5,7 @@
 #include "device.h"
 
 #include <cstdint>
+#include <linux/i2c.h>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,14 +59,37 @@ inline constexpr int kNoI2cBus = 4;  // an SMBus-only adapter (no I2C_FUNC_I2C)
 bool registrationOnBoard(const ModelRegistration& reg, std::string_view boardModel);
 // Bus numbers that exist on a board with this model string (sorted).
 std::vector<int> busesOnBoard(std::string_view boardModel);
-// Functionality mask the adapter of `bus` reports through I2C_FUNCS.
+// Functionality mask the adapter of `bus` reports through I2C_FUNCS: the
+// I2C adapters offer plain I2C and every SMBus transfer (block reads
+// included); the SMBus-only adapter offers the SMBus transfers of
+// I2C_FUNC_SMBUS_EMUL without plain I2C, so no SMBus block read or block
+// process call.
 unsigned long adapterFuncs(int bus);
+// The adapter's name and kind as /proc/bus/i2c lists them: "i2c-N\tTYPE\tNAME\tALGO".
+std::string adapterLine(int bus, std::string_view boardModel);
+
+// Runs `msgs` against the devices on `bus` of the board in `s`, whatever
+// the adapter can do. Returns 0, -EREMOTEIO when a device does not
+// acknowledge (the messages after it are not sent), -EPROTO when a block
+// read's count byte is 0 or above 32.
+int runMessages(StateStore& s, int bus, std::span<I2cMsg> msgs);
 
 // Carries out one I2C_RDWR on `bus` against the board state of `root`.
 // Returns 0, or a negative errno as the kernel would: -EREMOTEIO when an
 // addressed device does not acknowledge, -EOPNOTSUPP on an adapter without
 // plain I2C, -EIO when the state cannot be reached.
 int i2cTransfer(const std::string& root, int bus, std::span<I2cMsg> msgs);
+
+// One I2C_SMBUS transfer on `bus` to `addr`, after i2c-dev's own argument
+// checks, with `data` in the kernel's layout (block[0] the length). Works
+// as the kernel's SMBus emulation: the transfer becomes the I2C messages it
+// is on the wire. Returns 0 or a negative errno: -EOPNOTSUPP for a transfer
+// the adapter does not offer, -EINVAL for a block of more than 32 bytes, a
+// device that does not acknowledge -EREMOTEIO (-ENXIO on the SMBus-only
+// adapter), -EPROTO for a bad block count, -EIO when the state cannot be
+// reached.
+int smbusTransfer(const std::string& root, int bus, uint16_t addr, uint8_t readWrite, uint8_t command,
+                  uint32_t size, i2c_smbus_data* data);
 
 // ---- Watchdog device ----------------------------------------------------------
 

@@ -93,6 +93,34 @@ void MemoryStateStore::erase(std::string_view key)
     std::erase_if(entries_, [&](const auto& e) { return e.first == key; });
 }
 
+std::optional<std::string> ScratchStateStore::stored(std::string_view key) const
+{
+    for (const auto& [k, v] : changes_)
+        if (k == key)
+            return v;
+    return base_.stored(key);
+}
+
+void ScratchStateStore::set(std::string_view key, std::string_view value)
+{
+    for (auto& [k, v] : changes_)
+        if (k == key) {
+            v = std::string(value);
+            return;
+        }
+    changes_.emplace_back(std::string(key), std::string(value));
+}
+
+void ScratchStateStore::erase(std::string_view key)
+{
+    for (auto& [k, v] : changes_)
+        if (k == key) {
+            v.reset();
+            return;
+        }
+    changes_.emplace_back(std::string(key), std::nullopt);
+}
+
 // ---- Registry ---------------------------------------------------------------
 
 namespace {

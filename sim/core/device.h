@@ -58,6 +58,21 @@ private:
     std::vector<std::pair<std::string, std::string>> entries_;
 };
 
+// A view of another state whose changes stay in the view: reads see the
+// view's own changes over the base, the base itself never changes. (A
+// command that must not take effect, a trial run of a device.)
+class ScratchStateStore : public StateStore {
+public:
+    explicit ScratchStateStore(const StateStore& base) : base_(base) {}
+    std::optional<std::string> stored(std::string_view key) const override;
+    void set(std::string_view key, std::string_view value) override;
+    void erase(std::string_view key) override;
+
+private:
+    const StateStore& base_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> changes_;
+};
+
 // The board state of the board root `root`, loaded under the board's
 // exclusive lock; `fn` may change it and the result is saved atomically
 // before the lock is released. Returns false when the state cannot be
@@ -70,10 +85,14 @@ std::string currentBoardRoot();
 
 // One message of an I2C_RDWR transaction. For a read, `data` arrives sized to
 // the requested length and the device fills it.
+// A read with `recvLen` (SMBus block read) takes its length from the first
+// byte the device sends: 1 to 32 more bytes follow; `data` then holds the
+// count byte and the bytes after it.
 struct I2cMsg {
     uint16_t addr = 0;
     bool read = false;
     std::vector<uint8_t> data;
+    bool recvLen = false;
 };
 
 // A device on an emulated bus. `transfer` gets all messages of one

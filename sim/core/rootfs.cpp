@@ -140,6 +140,11 @@ bool initBoardRoot(const std::string& root, const BoardSetup& setup, std::string
         ok = writeFile(root + "/proc/device-tree/model", setup.model);
     ok = ok && writeFile(root + "/proc/boardinfo", setup.boardinfo) &&
          writeFile(root + "/proc/boardver", setup.boardver);
+    // The adapter list i2cdetect -l reads.
+    std::string adapters;
+    for (int bus : busesOnBoard(hardware))
+        adapters += adapterLine(bus, hardware) + "\n";
+    ok = ok && mkdirs(root + "/proc/bus") && writeFile(root + "/proc/bus/i2c", adapters);
     for (int bus : busesOnBoard(hardware)) {
         char text[64];
         std::snprintf(text, sizeof text, "emulated i2c bus %d\n", bus);

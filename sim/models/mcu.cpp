@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <set>
 #include <string>
 
 namespace vornsim::mcu {
@@ -61,36 +60,6 @@ bool strikes(StateStore& s, std::string_view key)
     return true;
 }
 
-// A view of the board state whose changes are thrown away: a command that
-// is answered with a forced completion code must not take effect.
-class ScratchState : public StateStore {
-public:
-    explicit ScratchState(const StateStore& base) : base_(base) {}
-    std::optional<std::string> stored(std::string_view key) const override
-    {
-        if (auto v = local_.stored(key))
-            return v;
-        if (erased_.count(std::string(key)))
-            return std::nullopt;
-        return base_.stored(key);
-    }
-    void set(std::string_view key, std::string_view value) override
-    {
-        erased_.erase(std::string(key));
-        local_.set(key, value);
-    }
-    void erase(std::string_view key) override
-    {
-        local_.erase(key);
-        erased_.insert(std::string(key));
-    }
-
-private:
-    const StateStore& base_;
-    MemoryStateStore local_;
-    std::set<std::string, std::less<>> erased_;
-};
-
 // "NETFN:CMD:CC" with "*" for any netfn or command.
 bool forcedCc(const StateStore& s, uint8_t netfn, uint8_t cmd, uint8_t* cc)
 {
@@ -139,7 +108,7 @@ void takeRequest(StateStore& s, std::span<const uint8_t> body)
     Reply reply;
     uint8_t cc = 0;
     if (forcedCc(s, netfn, cmd, &cc)) {
-        ScratchState scratch(s);
+        ScratchStateStore scratch(s);  // a command answered so does nothing
         reply = execute(scratch, netfn, cmd, data);
         reply.cc = cc;
     } else {

@@ -6,6 +6,7 @@
 // VORNSIM_ROOT, goes straight to the C library.
 #include "../core/board.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -21,6 +22,8 @@
 #include <pthread.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vornsim;
@@ -217,6 +220,109 @@ int opened(int fd, int dirfd, const char* path)
     return fd;
 }
 
+uint16_t slaveOf(Desc* d)
+{
+    std::lock_guard<std::mutex> g(mu);
+    return d->addr;
+}
+
+// I2C_SMBUS with i2c-dev's checks: the transfer kinds it knows, a direction,
+// data for every transfer but a quick one and a byte write; the data copied
+// in and out as much as the kind uses.
+int smbusIoctl(Desc* d, uint8_t readWrite, uint8_t command, uint32_t size, i2c_smbus_data* user)
+{
+    switch (size) {
+    case I2C_SMBUS_QUICK:
+    case I2C_SMBUS_BYTE:
+    case I2C_SMBUS_BYTE_DATA:
+    case I2C_SMBUS_WORD_DATA:
+    case I2C_SMBUS_PROC_CALL:
+    case I2C_SMBUS_BLOCK_DATA:
+    case I2C_SMBUS_I2C_BLOCK_BROKEN:
+    case I2C_SMBUS_I2C_BLOCK_DATA:
+    case I2C_SMBUS_BLOCK_PROC_CALL:
+        break;
+    default:
+        return -EINVAL;
+    }
+    if (readWrite != I2C_SMBUS_READ && readWrite != I2C_SMBUS_WRITE)
+        return -EINVAL;
+    if (size == I2C_SMBUS_QUICK || (size == I2C_SMBUS_BYTE && readWrite == I2C_SMBUS_WRITE))
+        return smbusTransfer(d->root, d->bus, slaveOf(d), readWrite, command, size, nullptr);
+    if (!user)
+        return -EINVAL;
+    size_t dataSize = sizeof user->block;
+    if (size == I2C_SMBUS_BYTE_DATA || size == I2C_SMBUS_BYTE)
+        dataSize = sizeof user->byte;
+    else if (size == I2C_SMBUS_WORD_DATA || size == I2C_SMBUS_PROC_CALL)
+        dataSize = sizeof user->word;
+    i2c_smbus_data temp {};
+    if (size == I2C_SMBUS_PROC_CALL || size == I2C_SMBUS_BLOCK_PROC_CALL || size == I2C_SMBUS_I2C_BLOCK_DATA ||
+        readWrite == I2C_SMBUS_WRITE)
+        std::memcpy(&temp, user, dataSize);
+    if (size == I2C_SMBUS_I2C_BLOCK_BROKEN) {  // the old I2C block call: reads 32 bytes
+        size = I2C_SMBUS_I2C_BLOCK_DATA;
+        if (readWrite == I2C_SMBUS_READ)
+            temp.block[0] = I2C_SMBUS_BLOCK_MAX;
+    }
+    int rc = smbusTransfer(d->root, d->bus, slaveOf(d), readWrite, command, size, &temp);
+    if (rc == 0 && (size == I2C_SMBUS_PROC_CALL || size == I2C_SMBUS_BLOCK_PROC_CALL || readWrite == I2C_SMBUS_READ))
+        std::memcpy(user, &temp, dataSize);
+    return rc;
+}
+
+// read and write on a bus descriptor: one message to the address set with
+// I2C_SLAVE, at most 8192 bytes; the byte count, or a negative errno.
+long plainTransfer(Desc* d, void* buf, size_t n, bool read)
+{
+    n = std::min<size_t>(n, 8192);
+    std::vector<I2cMsg> msg(1);
+    msg[0].addr = slaveOf(d);
+    msg[0].read = read && n > 0;  // nothing to read: the address alone
+    if (read)
+        msg[0].data.assign(n, 0);
+    else
+        msg[0].data.assign(static_cast<const uint8_t*>(buf), static_cast<const uint8_t*>(buf) + n);
+    int rc = i2cTransfer(d->root, d->bus, msg);
+    if (rc < 0)
+        return rc;
+    if (read && n)
+        std::memcpy(buf, msg[0].data.data(), n);
+    return static_cast<long>(n);
+}
+
+// As root the board's device nodes are character devices on a nodev mount,
+// which nothing can open for real. An open of one opens /dev/null in its
+// place (with the same access mode), and the descriptor is the emulated
+// device. Returns -2 when `path` is not such a node.
+int openNode(int dirfd, const char* path, int flags)
+{
+    const char* root = std::getenv("VORNSIM_ROOT");
+    Kind kind;
+    int bus = -1;
+    if (!path || !root || !*root || !classify(root, dirfd, path, &kind, &bus))
+        return -2;
+    struct stat st {};
+    if (::fstatat(dirfd, path, &st, 0) != 0 || !S_ISCHR(st.st_mode))
+        return -2;
+    REAL(open);
+    return opened(real_open("/dev/null", flags & (O_ACCMODE | O_CLOEXEC | O_NONBLOCK)), dirfd, path);
+}
+
+// Before a device entry is removed: a character device node is mounted
+// over the entry (see openNode), so it comes off first and the entry itself
+// goes, as on a board where the node is simply deleted.
+void detachNode(int dirfd, const char* path)
+{
+    const char* root = std::getenv("VORNSIM_ROOT");
+    Kind kind;
+    int bus = -1;
+    struct stat st {};
+    if (path && root && *root && classify(root, dirfd, path, &kind, &bus) &&
+        ::fstatat(dirfd, path, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISCHR(st.st_mode))
+        ::umount2(absolutePath(dirfd, path).c_str(), MNT_DETACH);
+}
+
 int i2cIoctl(Desc* d, unsigned long req, void* arg)
 {
     switch (req) {
@@ -257,10 +363,18 @@ int i2cIoctl(Desc* d, unsigned long req, void* arg)
                 return -EOPNOTSUPP;
             msgs[i].addr = m.addr;
             msgs[i].read = (m.flags & I2C_M_RD) != 0;
-            if (msgs[i].read)
+            if (m.flags & I2C_M_RECV_LEN) {
+                // The buffer must hold the longest block: its first byte
+                // tells the bytes beyond the data (at least the count).
+                if (!msgs[i].read || !m.len || m.buf[0] < 1 || m.len < m.buf[0] + I2C_SMBUS_BLOCK_MAX)
+                    return -EINVAL;
+                msgs[i].recvLen = true;
+                msgs[i].data.assign(1, 0);
+            } else if (msgs[i].read) {
                 msgs[i].data.assign(m.len, 0);
-            else
+            } else {
                 msgs[i].data.assign(m.buf, m.buf + m.len);
+            }
         }
         int rc = i2cTransfer(d->root, d->bus, msgs);
         if (rc < 0)
@@ -269,6 +383,12 @@ int i2cIoctl(Desc* d, unsigned long req, void* arg)
             if (msgs[i].read && !msgs[i].data.empty())
                 std::memcpy(rdwr->msgs[i].buf, msgs[i].data.data(), msgs[i].data.size());
         return static_cast<int>(rdwr->nmsgs);
+    }
+    case I2C_SMBUS: {
+        auto* a = static_cast<i2c_smbus_ioctl_data*>(arg);
+        if (!a)
+            return -EFAULT;
+        return smbusIoctl(d, a->read_write, a->command, a->size, a->data);
     }
     default:
         return -ENOTTY;
@@ -281,6 +401,15 @@ void atforkRelease() { mu.unlock(); }
 __attribute__((constructor)) void shimInit()
 {
     pthread_atfork(atforkPrepare, atforkRelease, atforkRelease);
+}
+
+ssize_t result(long rc)
+{
+    if (rc < 0) {
+        errno = static_cast<int>(-rc);
+        return -1;
+    }
+    return rc;
 }
 
 int modeArg(int flags, va_list ap)
@@ -299,6 +428,8 @@ __attribute__((visibility("default"))) int open(const char* path, int flags, ...
     va_start(ap, flags);
     int mode = modeArg(flags, ap);
     va_end(ap);
+    if (int fd = openNode(AT_FDCWD, path, flags); fd != -2)
+        return fd;
     return opened(real_open(path, flags, mode), AT_FDCWD, path);
 }
 
@@ -309,6 +440,8 @@ __attribute__((visibility("default"))) int open64(const char* path, int flags, .
     va_start(ap, flags);
     int mode = modeArg(flags, ap);
     va_end(ap);
+    if (int fd = openNode(AT_FDCWD, path, flags); fd != -2)
+        return fd;
     return opened(real_open64(path, flags, mode), AT_FDCWD, path);
 }
 
@@ -319,6 +452,8 @@ __attribute__((visibility("default"))) int openat(int dirfd, const char* path, i
     va_start(ap, flags);
     int mode = modeArg(flags, ap);
     va_end(ap);
+    if (int fd = openNode(dirfd, path, flags); fd != -2)
+        return fd;
     return opened(real_openat(dirfd, path, flags, mode), dirfd, path);
 }
 
@@ -329,31 +464,54 @@ __attribute__((visibility("default"))) int openat64(int dirfd, const char* path,
     va_start(ap, flags);
     int mode = modeArg(flags, ap);
     va_end(ap);
+    if (int fd = openNode(dirfd, path, flags); fd != -2)
+        return fd;
     return opened(real_openat64(dirfd, path, flags, mode), dirfd, path);
 }
 
 __attribute__((visibility("default"))) int __open_2(const char* path, int flags)
 {
     static const auto real = next<int (*)(const char*, int)>("__open_2");
+    if (int fd = openNode(AT_FDCWD, path, flags); fd != -2)
+        return fd;
     return opened(real(path, flags), AT_FDCWD, path);
 }
 
 __attribute__((visibility("default"))) int __open64_2(const char* path, int flags)
 {
     static const auto real = next<int (*)(const char*, int)>("__open64_2");
+    if (int fd = openNode(AT_FDCWD, path, flags); fd != -2)
+        return fd;
     return opened(real(path, flags), AT_FDCWD, path);
 }
 
 __attribute__((visibility("default"))) int __openat_2(int dirfd, const char* path, int flags)
 {
     static const auto real = next<int (*)(int, const char*, int)>("__openat_2");
+    if (int fd = openNode(dirfd, path, flags); fd != -2)
+        return fd;
     return opened(real(dirfd, path, flags), dirfd, path);
 }
 
 __attribute__((visibility("default"))) int __openat64_2(int dirfd, const char* path, int flags)
 {
     static const auto real = next<int (*)(int, const char*, int)>("__openat64_2");
+    if (int fd = openNode(dirfd, path, flags); fd != -2)
+        return fd;
     return opened(real(dirfd, path, flags), dirfd, path);
+}
+
+// fopen of a device node opens /dev/null in its place (see openNode).
+static const char* nodeOrPath(const char* path)
+{
+    const char* root = std::getenv("VORNSIM_ROOT");
+    Kind kind;
+    int bus = -1;
+    struct stat st {};
+    if (path && root && *root && classify(root, AT_FDCWD, path, &kind, &bus) && ::stat(path, &st) == 0 &&
+        S_ISCHR(st.st_mode))
+        return "/dev/null";
+    return path;
 }
 
 static FILE* fopenCommon(FILE* f, const char* path)
@@ -375,13 +533,13 @@ static FILE* fopenCommon(FILE* f, const char* path)
 __attribute__((visibility("default"))) FILE* fopen(const char* path, const char* mode)
 {
     REAL(fopen);
-    return fopenCommon(real_fopen(path, mode), path);
+    return fopenCommon(real_fopen(nodeOrPath(path), mode), path);
 }
 
 __attribute__((visibility("default"))) FILE* fopen64(const char* path, const char* mode)
 {
     REAL(fopen64);
-    return fopenCommon(real_fopen64(path, mode), path);
+    return fopenCommon(real_fopen64(nodeOrPath(path), mode), path);
 }
 
 __attribute__((visibility("default"))) int fclose(FILE* f)
@@ -473,12 +631,53 @@ __attribute__((visibility("default"))) int ioctl(int fd, unsigned long request, 
     return rc;
 }
 
+__attribute__((visibility("default"))) int unlink(const char* path)
+{
+    REAL(unlink);
+    detachNode(AT_FDCWD, path);
+    return real_unlink(path);
+}
+
+__attribute__((visibility("default"))) int unlinkat(int dirfd, const char* path, int flags)
+{
+    REAL(unlinkat);
+    detachNode(dirfd, path);
+    return real_unlinkat(dirfd, path, flags);
+}
+
+__attribute__((visibility("default"))) int remove(const char* path)
+{
+    REAL(remove);
+    detachNode(AT_FDCWD, path);
+    return real_remove(path);
+}
+
+__attribute__((visibility("default"))) ssize_t read(int fd, void* buf, size_t n)
+{
+    REAL(read);
+    Desc* d = lookup(fd);
+    if (!d || d->kind != Kind::I2c)
+        return real_read(fd, buf, n);
+    return result(plainTransfer(d, buf, n, true));
+}
+
+__attribute__((visibility("default"))) ssize_t __read_chk(int fd, void* buf, size_t n, size_t buflen)
+{
+    static const auto real = next<ssize_t (*)(int, void*, size_t, size_t)>("__read_chk");
+    Desc* d = lookup(fd);
+    if (!d || d->kind != Kind::I2c || n > buflen)
+        return real(fd, buf, n, buflen);
+    return result(plainTransfer(d, buf, n, true));
+}
+
 __attribute__((visibility("default"))) ssize_t write(int fd, const void* buf, size_t n)
 {
     REAL(write);
     Desc* d = lookup(fd);
-    if (!d || d->kind != Kind::Watchdog)
+    if (!d)
         return real_write(fd, buf, n);
+    if (d->kind == Kind::I2c)
+        return result(plainTransfer(d, const_cast<void*>(buf), n, false));
     bool magic = false;
     long rc = wdt::write(d->root, {static_cast<const uint8_t*>(buf), n}, &magic);
     if (rc < 0) {

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -204,6 +205,50 @@ void composeDev(const std::string& root)
     bindEntries(board, false);
 }
 
+// As root: the board's device entries become character devices with the
+// numbers of the real drivers (i2c-dev 89:N, the watchdog 10:130), made on a
+// private tmpfs and bound over the entries in /dev. Their mounts are nodev,
+// so no program opens a host device through them: the shim answers for
+// them (see openNode there), and without the shim the open fails.
+void deviceNodes(const std::string& root)
+{
+    const std::string nodes = root + "/.work/nodes";
+    ::mkdir((root + "/.work").c_str(), 0700);
+    ::mkdir(nodes.c_str(), 0700);
+    doMount("tmpfs", nodes, "tmpfs", MS_NODEV | MS_NOSUID | MS_NOEXEC, "mode=700");
+    auto node = [&](const std::string& entry, dev_t dev, const std::string& name) {
+        struct stat st {};
+        if (::lstat(entry.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            return;
+        const std::string made = nodes + "/" + name;
+        if (::mknod(made.c_str(), S_IFCHR | (st.st_mode & 07777), dev) != 0 ||
+            ::chmod(made.c_str(), st.st_mode & 07777) != 0)  // as the entry was, whatever the umask
+            fail("cannot make the device node " + entry, errno);
+        doMount(made, entry, nullptr, MS_BIND);
+        doMount("", entry, nullptr, MS_REMOUNT | MS_BIND | MS_NODEV | MS_NOSUID | MS_NOEXEC);
+    };
+    node("/dev/watchdog", makedev(10, 130), "watchdog");
+    for (const char* dir : {"/dev", "/dev/i2c"}) {
+        DIR* d = ::opendir(dir);
+        if (!d)
+            continue;
+        std::vector<std::pair<std::string, int>> found;
+        while (dirent* e = ::readdir(d)) {
+            std::string_view name = e->d_name;
+            std::string_view digits = std::string_view(dir) == "/dev" && name.starts_with("i2c-") ? name.substr(4)
+                                      : std::string_view(dir) == "/dev/i2c"                      ? name
+                                                                                                 : std::string_view{};
+            if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+                continue;
+            found.emplace_back(std::string(dir) + "/" + std::string(name), std::atoi(std::string(digits).c_str()));
+        }
+        ::closedir(d);
+        for (const auto& [entry, bus] : found)
+            node(entry, makedev(89, static_cast<unsigned>(bus)),
+                 (std::string_view(dir) == "/dev" ? "i2c-" : "i2c.") + std::to_string(bus));
+    }
+}
+
 void setupBoard(const std::string& root, bool unpriv)
 {
     if (::unshare(CLONE_NEWNS) != 0)
@@ -221,8 +266,10 @@ void setupBoard(const std::string& root, bool unpriv)
     overlay(root, "/usr/sbin", "usr-sbin", unpriv);
     if (unpriv)
         composeDev(root);
-    else
+    else {
         overlay(root, "/dev", "dev", false);
+        deviceNodes(root);
+    }
     doMount(root + "/proc", "/proc", nullptr, MS_BIND);
 }
 

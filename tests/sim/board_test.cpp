@@ -238,7 +238,7 @@ TEST_F(Board, BothDeviceLayoutsFromC)
 {
     // devprobe opens /dev/i2c/N first and falls back to /dev/i2c-N
     char funcs[64];
-    std::snprintf(funcs, sizeof funcs, "funcs 0x%lx\n", static_cast<unsigned long>(I2C_FUNC_I2C | I2C_FUNC_SMBUS_EMUL));
+    std::snprintf(funcs, sizeof funcs, "funcs 0x%lx\n", static_cast<unsigned long>(I2C_FUNC_I2C | I2C_FUNC_SMBUS_EMUL_ALL));
     EXPECT_EQ(probe({"open-i2c", "1", "force", "0x50", "funcs", "xfer", "0x50", "00", "2", "close"}),
               std::string("open ok\nslave ok\n") + funcs + "xfer 2 ff ff\nclose ok\n");
     for (const char* fmt : {"/dev/i2c/%d", "/dev/i2c-%d"}) {
