@@ -54,6 +54,11 @@ CommandHandler i2cGetBusCap, i2cProbeDevice, i2cReadTransfer, i2cWriteTransfer, 
     i2cReadRaw, i2cWriteRaw;
 // gpio (CmdGpio.cpp)
 CommandHandler gpioGetCap, gpioGetDirection, gpioGetLevel, gpioSetDirection, gpioSetLevel;
+// vcpsensor (CmdVcpSensor.cpp)
+CommandHandler vcpSensorRead, vcpSensorGetOffset, vcpSensorEnable, vcpSensorDisable,
+    vcpSensorGetResolution, vcpSensorGetAlarmThreshold, vcpSensorDisableAlarm, vcpSensorGetAlarm,
+    vcpSensorAvailable, vcpSensorGetStatus, vcpSensorSetOffset, vcpSensorSetAlarmThreshold,
+    vcpSensorEnableAlarm, vcpSensorSetResolution;
 
 // cm (CmdCm.cpp)
 CommandHandler cmStartNetwork, cmStopNetwork, cmGetAttachedStatus,
@@ -77,11 +82,6 @@ VORN_COMMAND_NOT_BUILT CommandHandler vcpWakeupGetEnabledWakeupType, vcpWakeupGe
 // vcpcomport (CmdVcpComPort.cpp)
 VORN_COMMAND_NOT_BUILT CommandHandler vcpComPortEnable, vcpComPortDisable, vcpComPortInit,
     vcpComPortRead, vcpComPortWrite;
-// vcpsensor (CmdVcpSensor.cpp)
-VORN_COMMAND_NOT_BUILT CommandHandler vcpSensorRead, vcpSensorGetOffset, vcpSensorEnable,
-    vcpSensorDisable, vcpSensorGetResolution, vcpSensorGetAlarmThreshold, vcpSensorDisableAlarm,
-    vcpSensorGetAlarm, vcpSensorAvailable, vcpSensorGetStatus, vcpSensorSetOffset,
-    vcpSensorSetAlarmThreshold, vcpSensorEnableAlarm, vcpSensorSetResolution;
 
 // The command skeleton: initialise the library, run `op`, uninitialise.
 // `prefix` names the handler in its opening lines, `closingPrefix` in its
