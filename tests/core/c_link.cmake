@@ -1,9 +1,8 @@
-# cc c_link.c OBJECTS -lm, then run the program on a simulated board. In
-# the sanitizer build FLAGS holds the sanitizer options: instrumented
+# cc c_link.c libvornapi.a -lm, then run the program on a simulated board.
+# In the sanitizer build FLAGS holds the sanitizer options: instrumented
 # objects need the sanitizer runtime, which the C compiler then links.
-string(REPLACE "|" ";" objects "${OBJECTS}")
 string(REPLACE "|" ";" flags "${FLAGS}")
-execute_process(COMMAND ${CC} -std=c99 ${flags} -I${INC} ${SRC} ${objects} -lm -o ${OUT}
+execute_process(COMMAND ${CC} -std=c99 ${flags} -I${INC} ${SRC} ${ARCHIVE} -lm -o ${OUT}
   RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "plain C link failed:\n${err}")

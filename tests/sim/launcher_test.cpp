@@ -248,14 +248,18 @@ TEST_F(Launcher, WorksWithoutRootThroughAUserNamespace)
         GTEST_SKIP() << "this host allows no unprivileged user namespaces";
     ASSERT_EQ(::chmod(base.c_str(), 0777), 0);
     // The user may not reach the build folder (a checkout below /root or in
-    // any 0700 folder): it runs copies of vornsim and what vornsim takes
-    // from its own folder, put where it can reach them.
-    const fs::path from = fs::path(VORNSIM_EXE).parent_path();
+    // any 0700 folder): it runs a copy of vornsim and of its private folder
+    // (shim, tool substitutes), laid out as in the build, where it can reach
+    // them.
+    const fs::path exe(VORNSIM_EXE);
+    const fs::path libexec = exe.parent_path() / ".." / "libexec" / "vornsim";
     const std::string bin = base + "/bin";
-    ASSERT_TRUE(fs::create_directory(bin));
-    for (const char* name : {"vornsim", "libvornsim_shim.so", "vorn_cellctl", "linkswap"})
-        if (fs::exists(from / name))
-            fs::copy_file(from / name, bin + "/" + name);
+    ASSERT_TRUE(fs::create_directories(bin));
+    fs::copy_file(exe, bin + "/vornsim");
+    if (fs::exists(libexec)) {
+        fs::create_directories(base + "/libexec");
+        fs::copy(libexec, base + "/libexec/vornsim", fs::copy_options::recursive);
+    }
     auto as = [&](std::vector<std::string> args) {
         std::vector<std::string> argv{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", bin + "/vornsim"};
         argv.insert(argv.end(), args.begin(), args.end());
