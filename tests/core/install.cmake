@@ -35,6 +35,9 @@ set(toolchain "")
 if(TOOLCHAIN)
   set(toolchain -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
 endif()
+if(extra)
+  list(APPEND toolchain -DCMAKE_C_COMPILER=${CC})
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${WORK}/consumer -B ${WORK}/consumer/build -G Ninja
   -DCMAKE_PREFIX_PATH=${WORK}/prefix ${toolchain} "-DCMAKE_C_FLAGS=${extra_text}"
   "-DCMAKE_EXE_LINKER_FLAGS=${extra_text}" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
