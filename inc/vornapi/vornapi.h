@@ -1,5 +1,6 @@
-/*
- * vornapi.h - board-support library for Vornel ARM64 boards.
+/**
+ * @file vornapi.h
+ * @brief Board-support library for Vornel ARM64 boards (libvornapi.so.1).
  *
  * Embedded API (EAPI) board information, GPIO, I2C, watchdog, storage and
  * backlight, and the Vornel extensions. Plain C; usable from C99 and C++.
@@ -93,7 +94,28 @@ typedef uint32_t VornWdtStatus_t;
 /* Library lifecycle                                                   */
 /* ------------------------------------------------------------------ */
 
+/**
+ * @brief Initialises the library; call it before any other function.
+ *
+ * Opens the diagnostic log /var/log/vornapi.log when
+ * /var/log/enable_debug.setting exists, and reads the board's model from
+ * /proc/device-tree/model, which enables the families of that board. A
+ * missing model leaves it empty: the board-specific families then answer
+ * EAPI_STATUS_UNSUPPORTED.
+ *
+ * @retval EAPI_STATUS_SUCCESS      the library is initialised.
+ * @retval EAPI_STATUS_INITIALIZED  it already was; nothing changes.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiLibInitialize(void);
+/**
+ * @brief Ends the use of the library: writes the exit banner and closes the log.
+ *
+ * There is no reference count: one call ends the initialised state for the
+ * whole process.
+ *
+ * @retval EAPI_STATUS_SUCCESS          the library is uninitialised.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  it was not initialised.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiLibUnInitialize(void);
 
 /* ------------------------------------------------------------------ */
@@ -133,8 +155,62 @@ VORNAPI_EXPORT EApiStatus_t EApiLibUnInitialize(void);
 #define VORN_ID_HWMON_VOLTAGE_DCIN           EAPI_UINT32_C(0xA1001)
 #define VORN_ID_HWMON_CURRENT_SYSTEM         EAPI_UINT32_C(0xA3000)
 
+/**
+ * @brief Reads a text about the board.
+ *
+ * The manufacturer is "Vornel Computer Inc."; the name is the first line of
+ * /proc/boardinfo and the revision (ids 2 and 5) the first line of
+ * /proc/boardver, each with its newline when it has one. Serial number,
+ * BIOS revision and platform type are not available on these boards.
+ *
+ * @param Id       string id, EAPI_ID_BOARD_*_STR.
+ * @param pBuffer  out: the text with its terminating NUL; may be NULL when
+ *                 *pBufLen is 0, to ask for the size needed.
+ * @param pBufLen  in: the size of pBuffer; out: the size needed, terminator
+ *                 included (not changed for an unknown or unsupported id).
+ * @retval EAPI_STATUS_SUCCESS            the whole text is in pBuffer.
+ * @retval EAPI_STATUS_MORE_DATA          pBuffer is too small: it holds the
+ *                                        text cut to *pBufLen - 1 characters
+ *                                        and a NUL, *pBufLen the size needed.
+ * @retval EAPI_STATUS_UNSUPPORTED        unknown id, or a text the board does
+ *                                        not have (or cannot read); pBuffer
+ *                                        and *pBufLen are not changed.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  pBufLen is NULL, or pBuffer is NULL
+ *                                        while *pBufLen is not 0.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiBoardGetStringA(EApiId_t Id, char *pBuffer, uint32_t *pBufLen);
+/**
+ * @brief Reads a number about the board.
+ *
+ * Available: the EAPI version (id 0) and the library version (0x10001), both
+ * 0x01000000 (major in bits 31-24, minor in 23-16, revision in 15-0), and the
+ * maker's PnP vendor id (id 3), 0x4E5A. The other ids, among them every
+ * hardware-monitor reading, are not backed on these boards.
+ *
+ * @param Id      value id, EAPI_ID_* or VORN_ID_HWMON_*.
+ * @param pValue  out: the value; not changed on failure.
+ * @retval EAPI_STATUS_SUCCESS            *pValue holds the value.
+ * @retval EAPI_STATUS_UNSUPPORTED        unknown id, or a value the board
+ *                                        does not have.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  pValue is NULL.
+ * @retval EAPI_STATUS_ERROR              the value could not be read.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiBoardGetValue(EApiId_t Id, uint32_t *pValue);
+/**
+ * @brief Sets a hardware-monitor value: the CPU or system fan speed.
+ *
+ * No board of the family has a controllable fan, so every valid call is
+ * refused with EAPI_STATUS_UNSUPPORTED.
+ *
+ * @param Id     EAPI_ID_HWMON_FAN_CPU or EAPI_ID_HWMON_FAN_SYSTEM.
+ * @param Value  the speed in revolutions per minute; 0 is refused.
+ * @retval EAPI_STATUS_UNSUPPORTED        unknown id, or a value that cannot
+ *                                        be set on this board.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  Value is 0 (checked before the id).
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t VornBoardSetValue(EApiId_t Id, uint32_t Value);
 
 /* ------------------------------------------------------------------ */
@@ -162,10 +238,109 @@ VORNAPI_EXPORT EApiStatus_t VornBoardSetValue(EApiId_t Id, uint32_t Value);
 #define EAPI_GPIO_INPUT             EAPI_UINT32_C(1)
 #define EAPI_GPIO_OUTPUT            EAPI_UINT32_C(0)
 
+/**
+ * @brief Reads the present levels of GPIO pins.
+ *
+ * GPIO exists only on the RG640C: its eight lines are the pins of an I/O
+ * expander, pins 0-3 inputs and pins 4-7 outputs, fixed. A single-pin id
+ * (0-7) uses bit 0 of Bitmask and of the level or direction; the bank id
+ * EAPI_ID_GPIO_BANK00 uses bit n for pin n.
+ *
+ * @param Id       pin or bank id, EAPI_ID_GPIO_*.
+ * @param Bitmask  the pins to read.
+ * @param pLevel   out: bank, the level of each selected pin in its bit (the
+ *                 others 0); single pin, 1 for high and 0 for low. A failed
+ *                 read of the expander gives 0.
+ * @retval EAPI_STATUS_SUCCESS            *pLevel holds the levels.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  Bitmask is 0, or pLevel is NULL.
+ * @retval EAPI_STATUS_INVALID_BITMASK    Bitmask selects a bit that is no
+ *                                        pin of the id.
+ * @retval EAPI_STATUS_UNSUPPORTED        not an RG640C, or an unknown id.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiGPIOGetLevel(EApiId_t Id, uint32_t Bitmask, uint32_t *pLevel);
+/**
+ * @brief Drives output pins high or low.
+ *
+ * GPIO exists only on the RG640C: its eight lines are the pins of an I/O
+ * expander, pins 0-3 inputs and pins 4-7 outputs, fixed. A single-pin id
+ * (0-7) uses bit 0 of Bitmask and of the level or direction; the bank id
+ * EAPI_ID_GPIO_BANK00 uses bit n for pin n.
+ *
+ * @param Id       pin or bank id, EAPI_ID_GPIO_*.
+ * @param Bitmask  the pins to set; all must be outputs.
+ * @param Level    bank, bit n the level of pin n (1 high, 0 low); single
+ *                 pin, any value other than 0 for high.
+ * @retval EAPI_STATUS_SUCCESS            the output latch is written.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  Bitmask is 0, or selects an input.
+ * @retval EAPI_STATUS_INVALID_BITMASK    Bitmask selects a bit that is no
+ *                                        pin of the id.
+ * @retval EAPI_STATUS_UNSUPPORTED        not an RG640C, or an unknown id.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiGPIOSetLevel(EApiId_t Id, uint32_t Bitmask, uint32_t Level);
+/**
+ * @brief Reads the directions of GPIO pins (1 input, 0 output).
+ *
+ * GPIO exists only on the RG640C: its eight lines are the pins of an I/O
+ * expander, pins 0-3 inputs and pins 4-7 outputs, fixed. A single-pin id
+ * (0-7) uses bit 0 of Bitmask and of the level or direction; the bank id
+ * EAPI_ID_GPIO_BANK00 uses bit n for pin n.
+ *
+ * @param Id          pin or bank id, EAPI_ID_GPIO_*.
+ * @param Bitmask     the pins to read.
+ * @param pDirection  out: bank, the selected pins that are inputs; single
+ *                    pin, EAPI_GPIO_INPUT or EAPI_GPIO_OUTPUT.
+ * @retval EAPI_STATUS_SUCCESS            *pDirection holds the directions.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  Bitmask is 0, or pDirection is NULL.
+ * @retval EAPI_STATUS_INVALID_BITMASK    Bitmask selects a bit that is no
+ *                                        pin of the id.
+ * @retval EAPI_STATUS_UNSUPPORTED        not an RG640C, or an unknown id.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiGPIOGetDirection(EApiId_t Id, uint32_t Bitmask, uint32_t *pDirection);
+/**
+ * @brief Sets the directions of GPIO pins (1 input, 0 output).
+ *
+ * GPIO exists only on the RG640C: its eight lines are the pins of an I/O
+ * expander, pins 0-3 inputs and pins 4-7 outputs, fixed. A single-pin id
+ * (0-7) uses bit 0 of Bitmask and of the level or direction; the bank id
+ * EAPI_ID_GPIO_BANK00 uses bit n for pin n.
+ * The directions are fixed, so a request that matches them succeeds and
+ * changes nothing.
+ *
+ * @param Id         pin or bank id, EAPI_ID_GPIO_*.
+ * @param Bitmask    the pins to set.
+ * @param Direction  bank, bit n the direction of pin n; single pin, bit 0.
+ * @retval EAPI_STATUS_SUCCESS            the pins have those directions.
+ * @retval EAPI_STATUS_INVALID_DIRECTION  a selected pin cannot take the
+ *                                        direction asked for.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  Bitmask is 0.
+ * @retval EAPI_STATUS_INVALID_BITMASK    Bitmask selects a bit that is no
+ *                                        pin of the id.
+ * @retval EAPI_STATUS_UNSUPPORTED        not an RG640C, or an unknown id.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiGPIOSetDirection(EApiId_t Id, uint32_t Bitmask, uint32_t Direction);
+/**
+ * @brief Tells which pins of an id can be inputs and which outputs.
+ *
+ * GPIO exists only on the RG640C: its eight lines are the pins of an I/O
+ * expander, pins 0-3 inputs and pins 4-7 outputs, fixed. A single-pin id
+ * (0-7) uses bit 0 of Bitmask and of the level or direction; the bank id
+ * EAPI_ID_GPIO_BANK00 uses bit n for pin n.
+ *
+ * @param Id        pin or bank id, EAPI_ID_GPIO_*.
+ * @param pInputs   out: the pins that can be inputs (bank: 0x0F); may be
+ *                  NULL when pOutputs is not.
+ * @param pOutputs  out: the pins that can be outputs (bank: 0xF0); may be
+ *                  NULL when pInputs is not.
+ * @retval EAPI_STATUS_SUCCESS            the masks are stored.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  both pointers are NULL.
+ * @retval EAPI_STATUS_UNSUPPORTED        not an RG640C, or an unknown id;
+ *                                        nothing is stored.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiGPIOGetDirectionCaps(EApiId_t Id, uint32_t *pInputs, uint32_t *pOutputs);
 
 /* ------------------------------------------------------------------ */
@@ -196,14 +371,126 @@ VORNAPI_EXPORT EApiStatus_t EApiGPIOGetDirectionCaps(EApiId_t Id, uint32_t *pInp
 /* Byte counts of EApiI2CWriteReadRaw: number of bytes plus one (0 = none). */
 #define EAPI_I2C_ENC_CNT(x)         ((uint32_t)((x) + 1))
 
+/**
+ * @brief Tells the largest block one transfer on a bus can carry.
+ *
+ * @param Id          bus id, the Linux I2C bus number (0-0xFFFF).
+ * @param pMaxBlkLen  out: the maximum block length in bytes, 512.
+ * @retval EAPI_STATUS_SUCCESS            *pMaxBlkLen is stored.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  pMaxBlkLen is NULL.
+ * @retval EAPI_STATUS_UNSUPPORTED        Id is above 0xFFFF.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiI2CGetBusCap(EApiId_t Id, uint32_t *pMaxBlkLen);
+/**
+ * @brief Writes bytes to a device, then reads from it, in one transaction
+ *        (the read follows with a repeated start).
+ *
+ * The counts are EAPI counts: the number of bytes plus one, 0 meaning none.
+ * WriteBCnt 1 with ReadBCnt 0 is an address-only transaction (a probe).
+ *
+ * @param Id         bus id, the Linux I2C bus number (0-0xFFFF).
+ * @param Addr       7-bit device address shifted left by one (bit 0 ignored),
+ *                   EAPI_I2C_ENC_7BIT_ADDR.
+ * @param pWBuffer   the bytes to write; may be NULL when there are none.
+ * @param WriteBCnt  bytes to write plus one.
+ * @param pRBuffer   out: the bytes read; may be NULL when there are none.
+ * @param RBufLen    the size of pRBuffer.
+ * @param ReadBCnt   bytes to read plus one.
+ * @retval EAPI_STATUS_SUCCESS            written and read.
+ * @retval EAPI_STATUS_MORE_DATA          the read was longer than RBufLen: the
+ *                                        first RBufLen bytes were read into
+ *                                        pRBuffer.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  a buffer is NULL where bytes are to
+ *                                        be moved, RBufLen is 0 for a read of
+ *                                        more than one byte, or there is
+ *                                        nothing to write or read.
+ * @retval EAPI_STATUS_UNSUPPORTED        Id is above 0xFFFF.
+ * @retval EAPI_STATUS_NOT_FOUND          the bus device /dev/i2c/N or
+ *                                        /dev/i2c-N cannot be opened, or the
+ *                                        address cannot be set.
+ * @retval EAPI_STATUS_ERROR              the transfer failed, for example
+ *                                        because no device acknowledged.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ *
+ * pRBuffer holds meaningful bytes only after EAPI_STATUS_SUCCESS or
+ * EAPI_STATUS_MORE_DATA.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiI2CWriteReadRaw(EApiId_t Id, uint8_t Addr, void *pWBuffer,
                                                 uint32_t WriteBCnt, void *pRBuffer,
                                                 uint32_t RBufLen, uint32_t ReadBCnt);
+/**
+ * @brief Reads a block from a register (command or offset) of a device.
+ *
+ * The command bytes go first, then ByteCnt bytes are read in the same
+ * transaction. Needs an adapter that can do plain I2C transfers.
+ *
+ * @param Id       bus id, the Linux I2C bus number (0-0xFFFF).
+ * @param Addr     7-bit device address shifted left by one; 10-bit encodings
+ *                 are refused.
+ * @param Cmd      EAPI_I2C_ENC_STD_CMD (one byte), EAPI_I2C_ENC_EXT_CMD (two
+ *                 bytes, high first) or EAPI_I2C_NO_CMD (none).
+ * @param pBuffer  out: the bytes read.
+ * @param BufLen   the size of pBuffer.
+ * @param ByteCnt  the number of bytes to read (at most BufLen and 512).
+ * @retval EAPI_STATUS_SUCCESS            ByteCnt bytes are in pBuffer.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  pBuffer is NULL, BufLen or ByteCnt
+ *                                        is 0, or ByteCnt is above 512 or
+ *                                        above BufLen; nothing is sent.
+ * @retval EAPI_STATUS_UNSUPPORTED        Id is above 0xFFFF, a 10-bit address,
+ *                                        or an adapter without plain I2C.
+ * @retval EAPI_STATUS_NOT_FOUND          the bus device /dev/i2c/N or
+ *                                        /dev/i2c-N cannot be opened, or the
+ *                                        address cannot be set.
+ * @retval EAPI_STATUS_ERROR              the transfer failed, for example
+ *                                        because no device acknowledged.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiI2CReadTransfer(EApiId_t Id, uint32_t Addr, uint32_t Cmd,
                                                 void *pBuffer, uint32_t BufLen, uint32_t ByteCnt);
+/**
+ * @brief Writes a block to a register (command or offset) of a device.
+ *
+ * The command bytes and then the ByteCnt data bytes are written in one
+ * message. Needs an adapter that can do plain I2C transfers.
+ *
+ * @param Id       bus id, the Linux I2C bus number (0-0xFFFF).
+ * @param Addr     7-bit device address shifted left by one; 10-bit encodings
+ *                 are refused.
+ * @param Cmd      EAPI_I2C_ENC_STD_CMD (one byte), EAPI_I2C_ENC_EXT_CMD (two
+ *                 bytes, high first) or EAPI_I2C_NO_CMD (none).
+ * @param pBuffer  the bytes to write.
+ * @param ByteCnt  the number of bytes to write; command and data together
+ *                 at most 512.
+ * @retval EAPI_STATUS_SUCCESS            written.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  pBuffer is NULL, ByteCnt is 0, or the
+ *                                        message is longer than 512 bytes.
+ * @retval EAPI_STATUS_ALLOC_ERROR        no memory for the message.
+ * @retval EAPI_STATUS_UNSUPPORTED        Id is above 0xFFFF, a 10-bit address,
+ *                                        or an adapter without plain I2C.
+ * @retval EAPI_STATUS_NOT_FOUND          the bus device /dev/i2c/N or
+ *                                        /dev/i2c-N cannot be opened, or the
+ *                                        address cannot be set.
+ * @retval EAPI_STATUS_ERROR              the transfer failed, for example
+ *                                        because no device acknowledged.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiI2CWriteTransfer(EApiId_t Id, uint32_t Addr, uint32_t Cmd,
                                                  void *pBuffer, uint32_t ByteCnt);
+/**
+ * @brief Tells whether a device answers at an address (an address-only write).
+ *
+ * @param Id    bus id, the Linux I2C bus number (0-0xFFFF).
+ * @param Addr  7-bit device address shifted left by one; 10-bit encodings
+ *              are refused.
+ * @retval EAPI_STATUS_SUCCESS      the device acknowledged.
+ * @retval EAPI_STATUS_ERROR        no device acknowledged (or the transfer
+ *                                  failed).
+ * @retval EAPI_STATUS_UNSUPPORTED  Id is above 0xFFFF, or a 10-bit address.
+ * @retval EAPI_STATUS_NOT_FOUND    the bus device cannot be opened, or the
+ *                                  address cannot be set.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiI2CProbeDevice(EApiId_t Id, uint32_t Addr);
 
 /* ------------------------------------------------------------------ */
@@ -212,11 +499,69 @@ VORNAPI_EXPORT EApiStatus_t EApiI2CProbeDevice(EApiId_t Id, uint32_t Addr);
 
 /* Times in milliseconds. Delay: not supported (maximum 0); EventTimeout:
  * the device's pretimeout; ResetTimeout: the device's timeout. */
+/**
+ * @brief Tells the watchdog's limits, in milliseconds.
+ *
+ * @param pMaxDelay         out: the longest Delay, 0 (not supported).
+ * @param pMaxEventTimeout  out: the longest EventTimeout, 127000.
+ * @param pMaxResetTimeout  out: the longest ResetTimeout, 127000.
+ *                          Any one or two of the three may be NULL.
+ * @retval EAPI_STATUS_SUCCESS            the limits are stored.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  all three pointers are NULL.
+ * @retval EAPI_STATUS_ERROR              the limits could not be read.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiWDogGetCap(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout,
                                            uint32_t *pMaxResetTimeout);
+/**
+ * @brief Starts the watchdog (/dev/watchdog); the board resets unless
+ *        EApiWDogTrigger is called within ResetTimeout.
+ *
+ * The device counts whole seconds: ResetTimeout is rounded down to seconds
+ * (below 1000 ms it becomes 1 s) and EventTimeout, the device's pretimeout,
+ * rounded down as well. The device stays open until EApiWDogStop.
+ *
+ * @param Delay         time before the watchdog starts counting; must be 0.
+ * @param EventTimeout  time to the warning event; below ResetTimeout.
+ * @param ResetTimeout  time to the reset, at most 127000.
+ * @retval EAPI_STATUS_SUCCESS            the watchdog runs.
+ * @retval EAPI_STATUS_RUNNING            it already runs; stop it first.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  a time is above its limit
+ *                                        (EApiWDogGetCap).
+ * @retval EAPI_STATUS_ERROR              EventTimeout is not below
+ *                                        ResetTimeout, the device cannot be
+ *                                        opened, or the driver refuses or
+ *                                        changes a timeout; the watchdog is
+ *                                        then stopped again.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiWDogStart(uint32_t Delay, uint32_t EventTimeout, uint32_t ResetTimeout);
+/**
+ * @brief Restarts the countdown of the running watchdog (a keep-alive).
+ *
+ * @retval EAPI_STATUS_SUCCESS      the countdown restarted.
+ * @retval EAPI_STATUS_UNSUPPORTED  the watchdog is not running.
+ * @retval EAPI_STATUS_ERROR        the driver refused the keep-alive.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiWDogTrigger(void);
+/**
+ * @brief Stops the watchdog and closes the device with the magic close.
+ *
+ * @retval EAPI_STATUS_SUCCESS  the watchdog is stopped.
+ * @retval EAPI_STATUS_ERROR    it was not started by this process, or the
+ *                              driver refused the stop.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiWDogStop(void);
+/**
+ * @brief Starts the system's watchdog service; not available on these boards.
+ *
+ * @param Delay         time before the watchdog starts counting, in ms.
+ * @param ResetTimeout  time to the reset, in ms.
+ * @retval EAPI_STATUS_UNSUPPORTED  always, once the library is initialised.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t VornWDogStartWdtService(uint32_t Delay, uint32_t ResetTimeout);
 
 /* ------------------------------------------------------------------ */
@@ -230,12 +575,70 @@ typedef struct LedInfo_s {
     uint32_t SystemOccupied; /* 1: the system controls the LED; 0: the application may */
 } LedInfo_t;
 
+/**
+ * @brief Tells how many LEDs an application can control.
+ *
+ * No board of the family has LEDs an application can control.
+ *
+ * @param pValue  out: the number of LEDs, 0.
+ * @retval EAPI_STATUS_SUCCESS            *pValue is stored.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  pValue is NULL.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t VornLedGetNumberofLeds(uint32_t *pValue);
-/* pLedCnt: in, the length of pLedInfo; out, the entries written. */
+/**
+ * @brief Describes the controllable LEDs.
+ *
+ * No board of the family has LEDs an application can control.
+ *
+ * @param pLedInfo  out: one LedInfo_t per LED.
+ * @param pLedCnt   in: the length of pLedInfo; out: the entries written
+ *                  (0 when the call is unsupported).
+ * @retval EAPI_STATUS_SUCCESS            the entries are written.
+ * @retval EAPI_STATUS_UNSUPPORTED        the board has no such LEDs;
+ *                                        *pLedCnt is set to 0.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  pLedInfo or pLedCnt is NULL, or
+ *                                        *pLedCnt is 0.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t VornLedGetInfo(LedInfo_t *pLedInfo, uint32_t *pLedCnt);
-/* Color: one colour code, 1, 2 or 4. */
+/**
+ * @brief Switches an LED on in a colour.
+ *
+ * No board of the family has LEDs an application can control.
+ *
+ * @param LedId  the LED, LedInfo_t.LedId.
+ * @param Color  one colour code: 1, 2 or 4.
+ * @retval EAPI_STATUS_UNSUPPORTED                 no such LED on this board.
+ * @retval EAPI_STATUS_INVALID_PARAMETER           Color is not 1, 2 or 4.
+ * @retval VORN_API_STATUS_INVALID_PERMISSION_ACCESS  the system occupies the
+ *                                                 LED (VornLedSetSystemOccupied).
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t VornLedTurnOn(uint32_t LedId, uint32_t Color);
+/**
+ * @brief Switches an LED off.
+ *
+ * No board of the family has LEDs an application can control.
+ *
+ * @param LedId  the LED, LedInfo_t.LedId.
+ * @retval EAPI_STATUS_UNSUPPORTED                 no such LED on this board.
+ * @retval VORN_API_STATUS_INVALID_PERMISSION_ACCESS  the system occupies the LED.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t VornLedTurnOff(uint32_t LedId);
+/**
+ * @brief Gives an LED to the system or takes it for the application.
+ *
+ * No board of the family has LEDs an application can control.
+ *
+ * @param LedId           the LED, LedInfo_t.LedId.
+ * @param SystemOccupied  1: the system controls the LED; 0: the application
+ *                        may switch it.
+ * @retval EAPI_STATUS_UNSUPPORTED        no such LED on this board.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  SystemOccupied is above 1.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t VornLedSetSystemOccupied(uint32_t LedId, uint32_t SystemOccupied);
 
 
@@ -262,11 +665,48 @@ VORNAPI_EXPORT EApiStatus_t VornLedSetSystemOccupied(uint32_t LedId, uint32_t Sy
 #define VORN_SYSTEM_BOOT_WEEKLY_FRIDAY     EAPI_UINT32_C(5)
 #define VORN_SYSTEM_BOOT_WEEKLY_SATURDAY   EAPI_UINT32_C(6)
 
-/* Schedule entry: Frequency, DayofMonth (1-31, monthly), DayofWeek (0-6,
- * weekly), Hour (0-23), Minute (0-59), Second (0-59). */
+/**
+ * @brief Schedules a system event: boot-up, shutdown, sleep or restart.
+ *
+ * No board of the family supports the schedule: a valid call returns
+ * EAPI_STATUS_UNSUPPORTED.
+ *
+ * @param Id          the event, VORN_ID_SYSTEM_BOOT_*.
+ * @param Frequency   VORN_SYSTEM_BOOT_DISABLE_FREQUENCY or
+ *                    VORN_SYSTEM_BOOT_ENABLE_FREQUENCY_* (daily, weekly,
+ *                    monthly).
+ * @param DayofMonth  1-31; checked for monthly schedules only.
+ * @param DayofWeek   VORN_SYSTEM_BOOT_WEEKLY_* (0-6); checked for weekly
+ *                    schedules only.
+ * @param Hour        0-23.
+ * @param Minute      0-59.
+ * @param Second      0-59.
+ * @retval EAPI_STATUS_UNSUPPORTED        Id is above 3, or the board has no
+ *                                        schedule.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  a value is out of its range.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t VornSystemBootSet(uint32_t Id, uint32_t Frequency,
                                               uint32_t DayofMonth, uint32_t DayofWeek,
                                               uint32_t Hour, uint32_t Minute, uint32_t Second);
+/**
+ * @brief Reads the schedule of a system event.
+ *
+ * No board of the family supports the schedule: a valid call returns
+ * EAPI_STATUS_UNSUPPORTED and leaves the six values unchanged.
+ *
+ * @param Id           the event, VORN_ID_SYSTEM_BOOT_*.
+ * @param pFrequency   out: the frequency, as for VornSystemBootSet.
+ * @param pDayofMonth  out: the day of the month.
+ * @param pDayofWeek   out: the day of the week.
+ * @param pHour        out: the hour.
+ * @param pMinute      out: the minute.
+ * @param pSecond      out: the second.
+ * @retval EAPI_STATUS_UNSUPPORTED        Id is above 3, or the board has no
+ *                                        schedule.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  a pointer is NULL.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t VornSystemBootGet(uint32_t Id, uint32_t *pFrequency,
                                               uint32_t *pDayofMonth, uint32_t *pDayofWeek,
                                               uint32_t *pHour, uint32_t *pMinute,
@@ -294,16 +734,110 @@ VORNAPI_EXPORT EApiStatus_t VornSystemBootGet(uint32_t Id, uint32_t *pFrequency,
 #define EAPI_BACKLIGHT_SET_DIMEST     EAPI_UINT32_C(0)
 #define EAPI_BACKLIGHT_SET_BRIGHTEST  EAPI_UINT32_C(255)
 
+/**
+ * @brief Tells the size of a storage area and its block length.
+ *
+ * No board of the family has a user storage area: a valid call returns
+ * EAPI_STATUS_UNSUPPORTED and writes nothing.
+ *
+ * @param Id            storage area id, EAPI_ID_STORAGE_STD.
+ * @param pStorageSize  out: the size in bytes; may be NULL when
+ *                      pBlockLength is not.
+ * @param pBlockLength  out: the block length in bytes; may be NULL when
+ *                      pStorageSize is not.
+ * @retval EAPI_STATUS_UNSUPPORTED        the board has no storage area.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  both pointers are NULL.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiStorageCap(EApiId_t Id, uint32_t *pStorageSize,
                                            uint32_t *pBlockLength);
+/**
+ * @brief Reads from a storage area.
+ *
+ * No board of the family has a user storage area: a valid call returns
+ * EAPI_STATUS_UNSUPPORTED and writes nothing.
+ *
+ * @param Id       storage area id, EAPI_ID_STORAGE_STD.
+ * @param Offset   the first byte to read.
+ * @param pBuffer  out: the bytes read.
+ * @param BufLen   the size of pBuffer.
+ * @param ByteCnt  the number of bytes to read.
+ * @retval EAPI_STATUS_UNSUPPORTED        the board has no storage area.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  pBuffer is NULL, or ByteCnt or BufLen
+ *                                        is 0.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiStorageAreaRead(EApiId_t Id, uint32_t Offset, void *pBuffer,
                                                 uint32_t BufLen, uint32_t ByteCnt);
+/**
+ * @brief Writes to a storage area.
+ *
+ * No board of the family has a user storage area: a valid call returns
+ * EAPI_STATUS_UNSUPPORTED and writes nothing.
+ *
+ * @param Id       storage area id, EAPI_ID_STORAGE_STD.
+ * @param Offset   the first byte to write.
+ * @param pBuffer  the bytes to write.
+ * @param ByteCnt  the number of bytes to write.
+ * @retval EAPI_STATUS_UNSUPPORTED        the board has no storage area.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  pBuffer is NULL, or ByteCnt is 0.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiStorageAreaWrite(EApiId_t Id, uint32_t Offset, void *pBuffer,
                                                  uint32_t ByteCnt);
 
+/**
+ * @brief Tells whether a display backlight is on.
+ *
+ * No board of the family has a controllable backlight: a valid call
+ * returns EAPI_STATUS_UNSUPPORTED and writes nothing.
+ *
+ * @param Id       backlight id, EAPI_ID_BACKLIGHT_*.
+ * @param pEnable  out: EAPI_BACKLIGHT_SET_ON or EAPI_BACKLIGHT_SET_OFF.
+ * @retval EAPI_STATUS_UNSUPPORTED        the board has no such backlight.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  pEnable is NULL.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiVgaGetBacklightEnable(EApiId_t Id, uint32_t *pEnable);
+/**
+ * @brief Switches a display backlight on or off.
+ *
+ * No board of the family has a controllable backlight: a valid call
+ * returns EAPI_STATUS_UNSUPPORTED and writes nothing.
+ *
+ * @param Id      backlight id, EAPI_ID_BACKLIGHT_*.
+ * @param Enable  EAPI_BACKLIGHT_SET_ON or EAPI_BACKLIGHT_SET_OFF.
+ * @retval EAPI_STATUS_UNSUPPORTED        the board has no such backlight.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  Enable is neither of the two values.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiVgaSetBacklightEnable(EApiId_t Id, uint32_t Enable);
+/**
+ * @brief Reads the brightness of a display backlight.
+ *
+ * No board of the family has a controllable backlight: a valid call
+ * returns EAPI_STATUS_UNSUPPORTED and writes nothing.
+ *
+ * @param Id       backlight id, EAPI_ID_BACKLIGHT_*.
+ * @param pBright  out: the brightness, EAPI_BACKLIGHT_SET_DIMEST (0) to
+ *                 EAPI_BACKLIGHT_SET_BRIGHTEST (255).
+ * @retval EAPI_STATUS_UNSUPPORTED        the board has no such backlight.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  pBright is NULL.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiVgaGetBacklightBrightness(EApiId_t Id, uint32_t *pBright);
+/**
+ * @brief Sets the brightness of a display backlight.
+ *
+ * No board of the family has a controllable backlight: a valid call
+ * returns EAPI_STATUS_UNSUPPORTED and writes nothing.
+ *
+ * @param Id      backlight id, EAPI_ID_BACKLIGHT_*.
+ * @param Bright  the brightness, 0 to 255.
+ * @retval EAPI_STATUS_UNSUPPORTED        the board has no such backlight.
+ * @retval EAPI_STATUS_INVALID_PARAMETER  Bright is above 255.
+ * @retval EAPI_STATUS_NOT_INITIALIZED  EApiLibInitialize has not been called.
+ */
 VORNAPI_EXPORT EApiStatus_t EApiVgaSetBacklightBrightness(EApiId_t Id, uint32_t Bright);
 
 

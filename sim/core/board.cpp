@@ -54,7 +54,7 @@ std::span<const BoardPreset> presets() { return kPresets; }
 const BoardPreset* findPreset(std::string_view nameOrModel)
 {
     for (const auto& p : kPresets)
-        if (p.name == nameOrModel || (!p.model.empty() && equalsNoCase(p.model, nameOrModel)))
+        if (equalsNoCase(p.name, nameOrModel) || (!p.model.empty() && equalsNoCase(p.model, nameOrModel)))
             return &p;
     return nullptr;
 }

@@ -15,12 +15,13 @@
 #include <ftw.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
-#ifndef VORNSIM_LIBDIR_FROM_BIN
-#define VORNSIM_LIBDIR_FROM_BIN "../lib"
+#ifndef VORNSIM_LIBEXEC_FROM_BIN
+#define VORNSIM_LIBEXEC_FROM_BIN "../libexec/vornsim"
 #endif
 
 using namespace vornsim;
@@ -192,26 +193,32 @@ std::string exeDir()
     return dir;
 }
 
+// The simulator's private folder: the shim and the tool substitutes.
+std::string libexecDir() { return exeDir() + "/" VORNSIM_LIBEXEC_FROM_BIN; }
+
 // Puts the simulated modem and failover tools into the board's /usr/sbin.
 void installTools(const std::string& root)
 {
 #ifdef VORNSIM_HAVE_CELLTOOLS
-    if (!installCellTools(root, exeDir()))
+    if (!installCellTools(root, libexecDir()))
         std::fprintf(stderr, "vornsim: warning: the modem and failover tools could not be put on the board\n");
 #else
     (void)root;
 #endif
 }
 
+// The shim has a folder per machine type, named as the dynamic loader's
+// $PLATFORM. The path keeps the token, so each process loads the shim of its
+// own machine type: an emulated aarch64 program and the host's shell or
+// i2ctransfer that it starts alike.
 std::string shimPath()
 {
     if (const char* env = std::getenv("VORNSIM_SHIM"); env && *env)
         return env;
-    std::string dir = exeDir();
-    for (const std::string& cand :
-         {dir + "/libvornsim_shim.so", dir + "/" VORNSIM_LIBDIR_FROM_BIN "/libvornsim_shim.so"})
-        if (access(cand.c_str(), R_OK) == 0)
-            return cand;
+    const char* platform = reinterpret_cast<const char*>(getauxval(AT_PLATFORM));
+    const std::string dir = libexecDir();
+    if (platform && access((dir + "/" + platform + "/libvornsim_shim.so").c_str(), R_OK) == 0)
+        return dir + "/$PLATFORM/libvornsim_shim.so";
     return {};
 }
 

@@ -1,6 +1,5 @@
-# cc c_link.c OBJECTS -lm, then run the program on a simulated board.
-string(REPLACE "|" ";" objects "${OBJECTS}")
-execute_process(COMMAND ${CC} -std=c99 -I${INC} ${SRC} ${objects} -lm -o ${OUT}
+# cc c_link.c libvornapi.a -lm, then run the program on a simulated board.
+execute_process(COMMAND ${CC} -std=c99 -I${INC} ${SRC} ${ARCHIVE} -lm -o ${OUT}
   RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "plain C link failed:\n${err}")

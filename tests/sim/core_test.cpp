@@ -74,6 +74,7 @@ TEST(Presets, NamesModelsAndBuses)
         bool expander;
     } cases[] = {{"rv820b", "VORN RV820B", false},  {"rg640c", "VORN RG640C", true},
                  {"VORN rg640c", "VORN RG640C", true}, {"wren-l", "VORN Wren Panel (L)", false},
+                 {"RV820B", "VORN RV820B", false},   {"Wren-Core-K", "VORN Wren Core K", false},
                  {"none", "", false}};
     for (const auto& c : cases) {
         const BoardPreset* p = findPreset(c.name);
