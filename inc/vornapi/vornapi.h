@@ -992,7 +992,13 @@ VORNAPI_EXPORT EApiStatus_t VornVcpRtcTimeSet(uint32_t Year, uint32_t Month, uin
  * On the RV820B the call always fails with EAPI_STATUS_ERROR and writes the
  * fixed date 2021-10-13 15:23:13, day of week 3, into the seven outputs; it
  * is not the board's time.
- * @param pYear, pMonth, pDayofMonth, pHour, pMinute, pSecond, pDayofWeek outputs, none NULL
+ * @param pYear       out: year
+ * @param pMonth      out: month
+ * @param pDayofMonth out: day of month
+ * @param pHour       out: hour
+ * @param pMinute     out: minute
+ * @param pSecond     out: second
+ * @param pDayofWeek  out: day of week (none of the seven may be NULL)
  * @return EAPI_STATUS_INVALID_PARAMETER for a NULL pointer (nothing written);
  *         EAPI_STATUS_ERROR on the RV820B; EAPI_STATUS_UNSUPPORTED on another
  *         board (nothing written).
