@@ -54,6 +54,11 @@ CommandHandler i2cGetBusCap, i2cProbeDevice, i2cReadTransfer, i2cWriteTransfer, 
     i2cReadRaw, i2cWriteRaw;
 // gpio (CmdGpio.cpp)
 CommandHandler gpioGetCap, gpioGetDirection, gpioGetLevel, gpioSetDirection, gpioSetLevel;
+// vcpsensor (CmdVcpSensor.cpp)
+CommandHandler vcpSensorRead, vcpSensorGetOffset, vcpSensorEnable, vcpSensorDisable,
+    vcpSensorGetResolution, vcpSensorGetAlarmThreshold, vcpSensorDisableAlarm, vcpSensorGetAlarm,
+    vcpSensorAvailable, vcpSensorGetStatus, vcpSensorSetOffset, vcpSensorSetAlarmThreshold,
+    vcpSensorEnableAlarm, vcpSensorSetResolution;
 
 // The weak group: families whose command files are not built yet.
 #define VORN_COMMAND_NOT_BUILT __attribute__((weak))
@@ -68,11 +73,6 @@ VORN_COMMAND_NOT_BUILT CommandHandler vcpWakeupGetEnabledWakeupType, vcpWakeupGe
 // vcpcomport (CmdVcpComPort.cpp)
 VORN_COMMAND_NOT_BUILT CommandHandler vcpComPortEnable, vcpComPortDisable, vcpComPortInit,
     vcpComPortRead, vcpComPortWrite;
-// vcpsensor (CmdVcpSensor.cpp)
-VORN_COMMAND_NOT_BUILT CommandHandler vcpSensorRead, vcpSensorGetOffset, vcpSensorEnable,
-    vcpSensorDisable, vcpSensorGetResolution, vcpSensorGetAlarmThreshold, vcpSensorDisableAlarm,
-    vcpSensorGetAlarm, vcpSensorAvailable, vcpSensorGetStatus, vcpSensorSetOffset,
-    vcpSensorSetAlarmThreshold, vcpSensorEnableAlarm, vcpSensorSetResolution;
 // cm (CmdCm.cpp)
 VORN_COMMAND_NOT_BUILT CommandHandler cmStartNetwork, cmStopNetwork, cmGetAttachedStatus,
     cmGetStatus, cmPowerOn, cmPowerOff, cmRestart, cmCheckCarrier, cmGetIccid, cmGetImsi,

@@ -1079,6 +1079,175 @@ VORNAPI_EXPORT EApiStatus_t VornVcpPowerMgmtGetLowBatteryProtectionThreshold(flo
 /* Vehicle computer: G-sensor                                          */
 /* ------------------------------------------------------------------ */
 
+/*
+ * The RV820B's accelerometer, reached through the vehicle computer's MCU.
+ * Every function below returns EAPI_STATUS_UNSUPPORTED on any other board,
+ * EAPI_STATUS_NOT_INITIALIZED before EApiLibInitialize, and
+ * EAPI_STATUS_ERROR when the sensor, the MCU or the calibration file fails
+ * (the sensor code's own messages then go to /var/log/gsensor.log while
+ * /var/log/enablegsensorlog exists, and to standard output).
+ */
+
+/** An acceleration sample or a per-axis offset, in milli-g. */
+typedef struct VcpGSensorValue_s {
+    int32_t x_mg; /**< X axis */
+    int32_t y_mg; /**< Y axis */
+    int32_t z_mg; /**< Z axis */
+} VcpGSensorValue_s;
+typedef VcpGSensorValue_s VcpGSensorValue_t;
+
+/** Measuring range. */
+typedef enum {
+    VCP_GSENSOR_RES_2G = 0,  /**< +-2 g */
+    VCP_GSENSOR_RES_4G = 1,  /**< +-4 g */
+    VCP_GSENSOR_RES_8G = 2,  /**< +-8 g */
+    VCP_GSENSOR_RES_16G = 3  /**< +-16 g */
+} VCP_GSENSOR_RES;
+
+/** Axes whose alarm is enabled: bit 0 X, bit 1 Y, bit 2 Z. */
+typedef enum {
+    VCP_GSENSOR_ALARM_DISABLE = 0,
+    VCP_GSENSOR_ALARM_ENABLE_X = 1,
+    VCP_GSENSOR_ALARM_ENABLE_Y = 2,
+    VCP_GSENSOR_ALARM_ENABLE_X_Y = 3,
+    VCP_GSENSOR_ALARM_ENABLE_Z = 4,
+    VCP_GSENSOR_ALARM_ENABLE_X_Z = 5,
+    VCP_GSENSOR_ALARM_ENABLE_Y_Z = 6,
+    VCP_GSENSOR_ALARM_ENABLE_X_Y_Z = 7
+} VCP_VCP_GSENSOR_ALARM_ENABLE_SETTING;
+
+/**
+ * @brief Switches the sensor on (measuring).
+ * @return EAPI_STATUS_SUCCESS, EAPI_STATUS_NOT_INITIALIZED,
+ *         EAPI_STATUS_UNSUPPORTED or EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT VornStatus_t VornVcpGSensorEnable(void);
+
+/**
+ * @brief Switches the sensor off; samples read afterwards are refused.
+ * @return EAPI_STATUS_SUCCESS, EAPI_STATUS_NOT_INITIALIZED,
+ *         EAPI_STATUS_UNSUPPORTED or EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT VornStatus_t VornVcpGSensorDisable(void);
+
+/**
+ * @brief Reads one acceleration sample: the raw reading scaled by the range
+ *        in use, plus the offset and the calibration.
+ * @param pGsensorValue out: the sample in milli-g.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for a NULL
+ *         pointer; EAPI_STATUS_NOT_INITIALIZED; EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR when the sensor cannot be read, is switched off
+ *         or the calibration file can be neither read nor created. On any
+ *         failure *pGsensorValue is left as it was.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpGSensorRead(VcpGSensorValue_s *pGsensorValue);
+
+/**
+ * @brief Reads the measuring range.
+ * @param pGsensorRes out: the range.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for a NULL
+ *         pointer; EAPI_STATUS_NOT_INITIALIZED; EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR when the register cannot be read or holds an
+ *         unknown range code (*pGsensorRes is then left as it was).
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpGSensorGetResolution(VCP_GSENSOR_RES *pGsensorRes);
+
+/**
+ * @brief Sets the measuring range.
+ * @param GsensorRes the range, 0-3.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for a range
+ *         above 3; EAPI_STATUS_NOT_INITIALIZED; EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR when the register cannot be written.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpGSensorSetResolution(VCP_GSENSOR_RES GsensorRes);
+
+/**
+ * @brief Reads the range in use and the alarm threshold in milli-g for it.
+ * @param pGsensorRes out: the range (an unknown range code reads as 2 g).
+ * @param pValue out: the threshold in milli-g (0 when the registers cannot
+ *        be read).
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER when either
+ *         pointer is NULL (pGsensorRes is checked first);
+ *         EAPI_STATUS_NOT_INITIALIZED; EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR when the registers cannot be read
+ *         (*pGsensorRes is then left as it was).
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpGSensorGetAlarmThreshold(VCP_GSENSOR_RES *pGsensorRes,
+                                                            int *pValue);
+
+/**
+ * @brief Sets the alarm threshold. The value is converted with the step of
+ *        GsensorRes, not of the range in use: pass the range in use.
+ * @param GsensorRes the range whose step converts Value, 0-3.
+ * @param Value the threshold in milli-g (not checked; the register keeps
+ *        the low 8 bits of the converted value).
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for a range
+ *         above 3; EAPI_STATUS_NOT_INITIALIZED; EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR when the register cannot be written.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpGSensorSetAlarmThreshold(VCP_GSENSOR_RES GsensorRes, int Value);
+
+/**
+ * @brief Reads which axes have their alarm enabled.
+ * @param pEnable out: the axis mask.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for a NULL
+ *         pointer; EAPI_STATUS_NOT_INITIALIZED; EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR when the register cannot be read (*pEnable is
+ *         then left as it was).
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpGSensorGetAlarm(VCP_VCP_GSENSOR_ALARM_ENABLE_SETTING *pEnable);
+
+/**
+ * @brief Enables the alarm of the given axes and disables the others.
+ * @param Enable the axis mask, 0-7 (0 disables the alarm).
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for a mask
+ *         above 7; EAPI_STATUS_NOT_INITIALIZED; EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR when the register cannot be written.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpGSensorSetAlarm(VCP_VCP_GSENSOR_ALARM_ENABLE_SETTING Enable);
+
+/**
+ * @brief Tells whether the supported accelerometer is present.
+ * @param supported out: 1 present, 0 not (0 as well on EAPI_STATUS_ERROR).
+ * @return EAPI_STATUS_SUCCESS (also when the sensor is not the supported
+ *         one); EAPI_STATUS_INVALID_PARAMETER for a NULL pointer;
+ *         EAPI_STATUS_NOT_INITIALIZED; EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR when the registers cannot be read.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpGSensorAvailable(char *supported);
+
+/**
+ * @brief Tells whether the sensor is measuring.
+ * @param status out: 1 measuring, 0 switched off (0 as well on
+ *        EAPI_STATUS_ERROR).
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for a NULL
+ *         pointer; EAPI_STATUS_NOT_INITIALIZED; EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR when the register cannot be read or shows an
+ *         unknown power mode.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpGSensorGetStatus(char *status);
+
+/**
+ * @brief Reads the per-axis offset kept in the calibration file. The file
+ *        is not created here: a sample read or an offset write creates it.
+ * @param pGsensorValue out: the offset in milli-g.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for a NULL
+ *         pointer; EAPI_STATUS_NOT_INITIALIZED; EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR when the file is missing or malformed
+ *         (*pGsensorValue is then left as it was).
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpGSensorGetOffset(VcpGSensorValue_s *pGsensorValue);
+
+/**
+ * @brief Stores the per-axis offset that every later sample includes. The
+ *        calibration file is created or repaired first.
+ * @param GsensorValue the offset in milli-g (not checked).
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_NOT_INITIALIZED;
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR when the calibration
+ *         file cannot be read, created or written.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpGSensorSetOffset(VcpGSensorValue_s GsensorValue);
+
 
 
 #ifdef __cplusplus

@@ -6,6 +6,7 @@
 #include "../tools/install_tools.h"
 #endif
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -133,7 +134,8 @@ bool parse(int argc, char** argv, int first, Args& a, std::string& err, bool all
         } else if (w == "--" && allowCommand) {
             for (++i; i < argc; ++i)
                 a.command.push_back(argv[i]);
-        } else if (w.size() > 1 && w[0] == '-') {
+        } else if (w.size() > 1 && w[0] == '-' && !std::isdigit(static_cast<unsigned char>(w[1]))) {
+            // A negative number ("-1", "-900mg") is a value, not an option.
             err = "unknown option " + w;
             return false;
         } else {
