@@ -60,6 +60,15 @@ CommandHandler vcpSensorRead, vcpSensorGetOffset, vcpSensorEnable, vcpSensorDisa
     vcpSensorAvailable, vcpSensorGetStatus, vcpSensorSetOffset, vcpSensorSetAlarmThreshold,
     vcpSensorEnableAlarm, vcpSensorSetResolution;
 
+// cm (CmdCm.cpp)
+CommandHandler cmStartNetwork, cmStopNetwork, cmGetAttachedStatus,
+    cmGetStatus, cmPowerOn, cmPowerOff, cmRestart, cmCheckCarrier, cmGetIccid, cmGetImsi,
+    cmGetSignalStrength, cmGetCellLocationInfo, cmGetAdvancedSignalInfo, cmSetFailoverGroup,
+    cmSetFailover, cmSetKeepAlive, cmSetIpType, cmSetApn, cmSetUser, cmSetPassword, cmSwitchSim,
+    cmUnlockPin, cmSetFlightMode, cmSwitchCarrier, cmGetModemInfo, cmGetNumberOfModems,
+    cmCleanFailoverGroup, cmGetFailoverGroup, cmResetProfile, cmGetProfile, cmGetFailoverStatus,
+    cmGetKeepAliveStatus;
+
 // The weak group: families whose command files are not built yet.
 #define VORN_COMMAND_NOT_BUILT __attribute__((weak))
 // vcprtc (CmdVcpRtc.cpp)
@@ -73,14 +82,6 @@ VORN_COMMAND_NOT_BUILT CommandHandler vcpWakeupGetEnabledWakeupType, vcpWakeupGe
 // vcpcomport (CmdVcpComPort.cpp)
 VORN_COMMAND_NOT_BUILT CommandHandler vcpComPortEnable, vcpComPortDisable, vcpComPortInit,
     vcpComPortRead, vcpComPortWrite;
-// cm (CmdCm.cpp)
-VORN_COMMAND_NOT_BUILT CommandHandler cmStartNetwork, cmStopNetwork, cmGetAttachedStatus,
-    cmGetStatus, cmPowerOn, cmPowerOff, cmRestart, cmCheckCarrier, cmGetIccid, cmGetImsi,
-    cmGetSignalStrength, cmGetCellLocationInfo, cmGetAdvancedSignalInfo, cmSetFailoverGroup,
-    cmSetFailover, cmSetKeepAlive, cmSetIpType, cmSetApn, cmSetUser, cmSetPassword, cmSwitchSim,
-    cmUnlockPin, cmSetFlightMode, cmSwitchCarrier, cmGetModemInfo, cmGetNumberOfModems,
-    cmCleanFailoverGroup, cmGetFailoverGroup, cmResetProfile, cmGetProfile, cmGetFailoverStatus,
-    cmGetKeepAliveStatus;
 
 // The command skeleton: initialise the library, run `op`, uninitialise.
 // `prefix` names the handler in its opening lines, `closingPrefix` in its

@@ -845,7 +845,519 @@ VORNAPI_EXPORT EApiStatus_t EApiVgaSetBacklightBrightness(EApiId_t Id, uint32_t 
 /* Cellular connectivity                                               */
 /* ------------------------------------------------------------------ */
 
+/*
+ * The connectivity functions work through the board's modem tool
+ * (vorn_cellctl) and failover tool (linkswap). They run on every board
+ * where the tools are present; a function whose tool is absent returns
+ * EAPI_STATUS_UNSUPPORTED. "Index" is a modem's index as the modem tool
+ * numbers its modems.
+ *
+ * Text out-fields come in pairs, a buffer (pX) and its length (pXLen): on
+ * entry the length holds the buffer's capacity, terminating NUL included
+ * (a NULL buffer, a NULL length pointer or a capacity of 0 is refused with
+ * EAPI_STATUS_INVALID_PARAMETER). When the report carries the value, the
+ * length is set to the value's length plus 1 and the value is copied with a
+ * NUL if it fits; if it does not fit, the call stops with
+ * EAPI_STATUS_MORE_DATA, the length holds the capacity needed, the buffer is
+ * untouched and fields stored before keep their new values. A value the
+ * report does not carry leaves buffer and length as they were.
+ *
+ * Caller texts (APN, user, password, PIN, MCC, MNC, interface names) are
+ * passed to the tools as arguments of their own, never through a shell;
+ * each may hold at most VORN_CMM_MAX_TEXT_LEN characters (a longer one is
+ * refused with EAPI_STATUS_INVALID_PARAMETER).
+ *
+ * Statuses common to every function: EAPI_STATUS_NOT_INITIALIZED before
+ * EApiLibInitialize; EAPI_STATUS_INVALID_PARAMETER when an argument check
+ * fails (nothing is run and nothing written); EAPI_STATUS_UNSUPPORTED when
+ * the tool is absent; EAPI_STATUS_ERROR when the tool cannot be started,
+ * exits with a status other than 0, is ended by a signal or answers outside
+ * the expected forms (fields already filled keep their new values).
+ */
 
+/** Longest caller text (characters, NUL not counted) that reaches a tool. */
+#define VORN_CMM_MAX_TEXT_LEN 1023
+
+/** One modem of the modem list. */
+typedef struct ConnMgrModemInfo_s {
+    char Index;                  /**< first character of the modem's index ('0' for modem 0) */
+    char Path[256];              /**< the tool's "Path" value */
+    char Manufacturer[256];      /**< the tool's "Manufacturer" value */
+    char ModemName[256];         /**< model name */
+    char FirmwareRevision[256];  /**< firmware revision */
+} ConnMgrModemInfo_t;
+
+/** Registration state of a modem. */
+typedef enum {
+    CMMODEM_STATE_FAILED = 0xA4000,
+    CMMODEM_STATE_UNKNOWN,
+    CMMODEM_STATE_INITIALIZING,
+    CMMODEM_STATE_LOCKED,
+    CMMODEM_STATE_DISABLED,
+    CMMODEM_STATE_DISABLING,
+    CMMODEM_STATE_ENABLING,
+    CMMODEM_STATE_ENABLED,
+    CMMODEM_STATE_SEARCHING,
+    CMMODEM_STATE_REGISTERED,
+    CMMODEM_STATE_DISCONNECTING,
+    CMMODEM_STATE_CONNECTING,
+    CMMODEM_STATE_CONNECTED
+} VORN_CMM_REGISTRATION_STATE;
+
+/** Radio access technology of a modem. */
+typedef enum {
+    CMMODEM_ACCESS_TECHNOLOGY_UNKNOWN = 0xA5000,
+    CMMODEM_ACCESS_TECHNOLOGY_POTS,
+    CMMODEM_ACCESS_TECHNOLOGY_GSM,
+    CMMODEM_ACCESS_TECHNOLOGY_GSM_COMPACT,
+    CMMODEM_ACCESS_TECHNOLOGY_GPRS,
+    CMMODEM_ACCESS_TECHNOLOGY_EDGE,
+    CMMODEM_ACCESS_TECHNOLOGY_UMTS,
+    CMMODEM_ACCESS_TECHNOLOGY_HSDPA,
+    CMMODEM_ACCESS_TECHNOLOGY_HSUPA,
+    CMMODEM_ACCESS_TECHNOLOGY_HSPA,
+    CMMODEM_ACCESS_TECHNOLOGY_HSPA_PLUS,
+    CMMODEM_ACCESS_TECHNOLOGY_1XRTT,
+    CMMODEM_ACCESS_TECHNOLOGY_EVDO0,
+    CMMODEM_ACCESS_TECHNOLOGY_EVDOA,
+    CMMODEM_ACCESS_TECHNOLOGY_EVDOB,
+    CMMODEM_ACCESS_TECHNOLOGY_LTE,
+    CMMODEM_ACCESS_TECHNOLOGY_5GNR,
+    CMMODEM_ACCESS_TECHNOLOGY_ANY
+} VORN_CMM_RADIO_INTERFACE;
+
+/** Flight mode. */
+typedef enum {
+    VORN_CMM_FLIGHT_MODE_OFF = 0,
+    VORN_CMM_FLIGHT_MODE_ON = 1
+} VORN_CMM_FLIGHT_MODE_STATE;
+
+/** Attach status; fields the report does not carry keep the caller's values. */
+typedef struct ConnMgrModemAttachedStatus_s {
+    VORN_CMM_REGISTRATION_STATE RegistrationState;
+    VORN_CMM_RADIO_INTERFACE RadioInterface;
+    VORN_CMM_FLIGHT_MODE_STATE FlightModeState;
+} ConnMgrModemAttachedStatus_t;
+
+/** IPv4 values of a connection (text out-fields; the MTU too is text). */
+typedef struct ConnMgrModemIpv4Status_s {
+    char *pAddress;
+    uint32_t *pAddressLen;
+    char *pGateway;
+    uint32_t *pGatewayLen;
+    char *pMtu;
+    uint32_t *pMtuLen;
+    char *pDns;
+    uint32_t *pDnsLen;
+} ConnMgrModemIpv4Status_t;
+
+/** IPv6 values of a connection (text out-fields). */
+typedef struct ConnMgrModemIpv6Status_s {
+    char *pAddress;
+    uint32_t *pAddressLen;
+    char *pGateway;
+    uint32_t *pGatewayLen;
+    char *pMtu;
+    uint32_t *pMtuLen;
+    char *pDns;
+    uint32_t *pDnsLen;
+} ConnMgrModemIpv6Status_t;
+
+/** Connection status (text out-fields and the two address records). */
+typedef struct ConnMgrModemStatus_s {
+    char *pConnected;
+    uint32_t *pConnectedLen;
+    char *pInterface;
+    uint32_t *pInterfaceLen;
+    char *pApn;
+    uint32_t *pApnLen;
+    char *pRoaming;
+    uint32_t *pRoamingLen;
+    ConnMgrModemIpv4Status_t *pIpv4Status;
+    ConnMgrModemIpv6Status_t *pIpv6Status;
+} ConnMgrModemStatus_t;
+
+/** Mobile country code: a text out-field, or an input text for switching. */
+typedef struct ConnMgrModemCarrierMcc_s {
+    char *pMcc;
+    uint32_t *pMccLen;
+} ConnMgrModemCarrierMcc_t;
+
+/** Mobile network code: a text out-field, or an input text for switching. */
+typedef struct ConnMgrModemCarrierMnc_s {
+    char *pMnc;
+    uint32_t *pMncLen;
+} ConnMgrModemCarrierMnc_t;
+
+/** Operator name (text out-field). */
+typedef struct ConnMgrModemCarrierName_s {
+    char *pOperatorName;
+    uint32_t *pOperatorNameLen;
+} ConnMgrModemCarrierName_t;
+
+/** Carrier: one record of each kind. */
+typedef struct ConnMgrModemCarrierInfo_s {
+    ConnMgrModemCarrierMcc_t *pMcc;
+    ConnMgrModemCarrierMnc_t *pMnc;
+    ConnMgrModemCarrierName_t *pName;
+} ConnMgrModemCarrierInfo_t;
+
+/* Signal measurements. A float is meaningful only when its bit in validFlag
+ * is set (1 for the first float of the record, 2 the second, 4 the third,
+ * 8 the fourth); floats of clear bits keep the caller's values. */
+typedef struct ConnMgrModemEvdoSignalInfo_s {
+    float rssi;
+    float ecio;
+    float sinr;
+    float io;
+    uint32_t validFlag;
+} ConnMgrModemEvdoSignalInfo_t;
+
+typedef struct ConnMgrModemGsmSignalInfo_s {
+    float rssi;
+    uint32_t validFlag;
+} ConnMgrModemGsmSignalInfo_t;
+
+typedef struct ConnMgrModemUmtsSignalInfo_s {
+    float rssi;
+    float rscp;
+    float ecio;
+    uint32_t validFlag;
+} ConnMgrModemUmtsSignalInfo_t;
+
+typedef struct ConnMgrModemLteSignalInfo_s {
+    float rssi;
+    float rsrq;
+    float rsrp;
+    float snr;
+    uint32_t validFlag;
+} ConnMgrModemLteSignalInfo_t;
+
+typedef struct ConnMgrModemAdvSignalInfo_s {
+    ConnMgrModemEvdoSignalInfo_t Evdo;
+    ConnMgrModemGsmSignalInfo_t Gsm;
+    ConnMgrModemUmtsSignalInfo_t Umts;
+    ConnMgrModemLteSignalInfo_t Lte;
+} ConnMgrModemAdvSignalInfo_t;
+
+/** Data profile (text out-fields). */
+typedef struct ConnMgrModemProfile_s {
+    char *pApn;
+    uint32_t *pApnLen;
+    char *pUser;
+    uint32_t *pUserLen;
+    char *pPassword;
+    uint32_t *pPasswordLen;
+    char *pIpv4Method;
+    uint32_t *pIpv4MethodLen;
+    char *pIpv6Method;
+    uint32_t *pIpv6MethodLen;
+} ConnMgrModemProfile_t;
+
+/** Serving cell (text out-fields). */
+typedef struct ConnMgrModemCellLocationInfo_s {
+    char *pOperatorCode;
+    uint32_t *pOperatorCodeLen;
+    char *pOperatorName;
+    uint32_t *pOperatorNameLen;
+    char *pLocationAreaCode;
+    uint32_t *pLocationAreaCodeLen;
+    char *pTrackingAreaCode;
+    uint32_t *pTrackingAreaCodeLen;
+    char *pCellId;
+    uint32_t *pCellIdLen;
+} ConnMgrModemCellLocationInfo_t;
+
+/**
+ * @brief Number of modems: the lines of the modem list that name an index.
+ * @param pValue out: the count (not NULL).
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED (modem tool absent,
+ *         *pValue untouched); EAPI_STATUS_ERROR (tool failed or could not be
+ *         started; *pValue still holds the lines counted).
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetNumberofModems(uint32_t *pValue);
+
+/**
+ * @brief Modem list.
+ * @param pModemList caller array of *pModemCnt elements.
+ * @param pModemCnt in: elements of pModemList (not 0); out: number of modems.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_MORE_DATA (array too small:
+ *         *pModemCnt holds the number of modems, the list is untouched);
+ *         EAPI_STATUS_UNSUPPORTED (tool absent or no modem: *pModemCnt = 0);
+ *         EAPI_STATUS_ERROR (tool failed; elements read so far are filled).
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetModemInfo(ConnMgrModemInfo_t *pModemList,
+                                                         uint32_t *pModemCnt);
+
+/**
+ * @brief Start the data connection of a modem.
+ * @param Index modem index.
+ * @return EAPI_STATUS_SUCCESS when the tool exits with 0;
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemStartNetwork(uint32_t Index);
+/**
+ * @brief Stop the data connection of a modem.
+ * @param Index modem index.
+ * @return EAPI_STATUS_SUCCESS when the tool exits with 0;
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemStopNetwork(uint32_t Index);
+/**
+ * @brief Power a modem on.
+ * @param Index modem index.
+ * @return EAPI_STATUS_SUCCESS when the tool exits with 0;
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemPowerOn(uint32_t Index);
+/**
+ * @brief Power a modem off.
+ * @param Index modem index.
+ * @return EAPI_STATUS_SUCCESS when the tool exits with 0;
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemPowerOff(uint32_t Index);
+/**
+ * @brief Power-cycle a modem in one tool command.
+ * @param Index modem index.
+ * @return EAPI_STATUS_SUCCESS when the tool exits with 0;
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemRestart(uint32_t Index);
+
+/**
+ * @brief Data profile back to its defaults.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT VornStatus_t VornConnMgrModemResetProfile(void);
+
+/**
+ * @brief Modem keep-alive off or on (through the failover tool; the modem
+ *        tool must be present).
+ * @param Enable 0 off, 1 on; other values: EAPI_STATUS_INVALID_PARAMETER.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSetKeepAlive(uint32_t Enable);
+
+/**
+ * @brief Modem keep-alive state.
+ * @param pValue out: 1 on, 0 off (not NULL); untouched when the report has
+ *        no keep-alive line.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED (tool absent, or an
+ *         unknown keep-alive word); EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetKeepAliveStatus(uint32_t *pValue);
+
+/**
+ * @brief Connection failover off or on.
+ * @param Enable 0 off, 1 on; other values: EAPI_STATUS_INVALID_PARAMETER.
+ * @return EAPI_STATUS_SUCCESS when the failover tool exits with 0;
+ *         EAPI_STATUS_UNSUPPORTED (failover tool absent); EAPI_STATUS_ERROR
+ *         (tool failed, ended by a signal or could not be started).
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrSetFailover(uint32_t Enable);
+
+/**
+ * @brief Select the SIM slot of a modem.
+ * @param Index modem index.
+ * @param SimSlotId 0 or 1; other values: EAPI_STATUS_INVALID_PARAMETER.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSwitchSIM(uint32_t Index, uint32_t SimSlotId);
+
+/**
+ * @brief Registration state, radio interface and flight mode.
+ * @param Index modem index.
+ * @param pStatus out (not NULL); fields the report does not carry are kept.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetAttachedStatus(uint32_t Index,
+                                                              ConnMgrModemAttachedStatus_t *pStatus);
+
+/**
+ * @brief Connection and IP status: twelve text out-fields.
+ * @param Index modem index.
+ * @param pStatus record with both address records; every buffer and length
+ *        pointer set and every capacity above 0.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_MORE_DATA (a value too long: its
+ *         length field holds the capacity needed); EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetStatus(uint32_t Index, ConnMgrModemStatus_t *pStatus);
+
+/**
+ * @brief Unlock the active SIM with its PIN.
+ * @param Index modem index.
+ * @param pPinCode the PIN (not NULL). The PIN reaches the modem tool as a
+ *        command-line argument, because that is the tool's interface (it is
+ *        visible to the system's process list while the tool runs); it is
+ *        never written to the library log.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR
+ *         (for example a wrong PIN).
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemUnlockSIMByPIN(uint32_t Index, const char *pPinCode);
+
+/**
+ * @brief Flight mode off or on.
+ * @param Index modem index.
+ * @param FlightMode VORN_CMM_FLIGHT_MODE_OFF or VORN_CMM_FLIGHT_MODE_ON;
+ *        other values: EAPI_STATUS_INVALID_PARAMETER.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSetFlightMode(uint32_t Index,
+                                                          VORN_CMM_FLIGHT_MODE_STATE FlightMode);
+
+/**
+ * @brief Profile APN.
+ * @param pApn the text (not NULL), passed to the tool unchanged as one argument.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSetAPN(const char *pApn);
+/**
+ * @brief Profile user name.
+ * @param pUser the text (not NULL), passed to the tool unchanged as one argument.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSetUser(const char *pUser);
+
+/**
+ * @brief Profile password.
+ * @param pPassword the password (not NULL). It reaches the modem tool as a
+ *        command-line argument, because that is the tool's interface (it is
+ *        visible to the system's process list while the tool runs); it is
+ *        never written to the library log.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSetPassword(const char *pPassword);
+
+/**
+ * @brief Profile IP type.
+ * @param IpType 0 IPv4, 1 IPv6, 2 IPv4 and IPv6; other values:
+ *        EAPI_STATUS_INVALID_PARAMETER.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSetIPType(uint32_t IpType);
+
+/**
+ * @brief Current carrier: MCC, MNC and operator name (text out-fields).
+ * @param Index modem index.
+ * @param pCarrierInfo record with its three records, buffers and lengths set.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_MORE_DATA; EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemCheckCarrier(uint32_t Index,
+                                                         ConnMgrModemCarrierInfo_t *pCarrierInfo);
+
+/**
+ * @brief Select a carrier by MCC and MNC.
+ * @param Index modem index.
+ * @param pMcc input record: NUL-terminated text in pMcc and a non-zero
+ *        length (the text's length; only the text is used).
+ * @param pMnc input record: the same for the MNC.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemSwitchCarrier(uint32_t Index,
+                                                          ConnMgrModemCarrierMcc_t *pMcc,
+                                                          ConnMgrModemCarrierMnc_t *pMnc);
+
+/**
+ * @brief SIM card identifier (ICCID) of the active SIM.
+ * @param Index modem index.
+ * @param pBuffer caller buffer (not NULL).
+ * @param pBufLen in: capacity of pBuffer (not 0); out: length needed,
+ *        NUL included (text out-field rules).
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_MORE_DATA (buffer untouched);
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetICCID(uint32_t Index, char *pBuffer, uint32_t *pBufLen);
+/**
+ * @brief Subscriber identity (IMSI) of the active SIM.
+ * @param Index modem index.
+ * @param pBuffer caller buffer (not NULL).
+ * @param pBufLen in: capacity of pBuffer (not 0); out: length needed.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_MORE_DATA (buffer untouched);
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetIMSI(uint32_t Index, char *pBuffer, uint32_t *pBufLen);
+
+/**
+ * @brief Signal strength in percent.
+ * @param Index modem index.
+ * @param pValue out (not NULL): the digits of the tool's value read as one
+ *        number; untouched when the report has no signal line.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetSignalStrength(uint32_t Index, uint32_t *pValue);
+
+/**
+ * @brief Signal measurements of the four radio families.
+ * @param Index modem index.
+ * @param pAdvSignalInfo out (not NULL). The four validFlag fields are
+ *        cleared once the argument checks pass; each measurement the tool
+ *        reports sets its float and its bit.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetAdvancedSignalInfo(uint32_t Index,
+                                                                  ConnMgrModemAdvSignalInfo_t *pAdvSignalInfo);
+
+/**
+ * @brief Data profile: APN, user, password and the two IP methods (text
+ *        out-fields). The password is returned to the caller but never
+ *        written to the library log.
+ * @param pProfile record with every buffer and length set.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_MORE_DATA; EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetProfile(ConnMgrModemProfile_t *pProfile);
+
+/**
+ * @brief Serving cell: operator code and name, location and tracking area
+ *        codes, cell id (text out-fields).
+ * @param Index modem index (traced only; the tool reports the serving cell).
+ * @param pCellLocInfo record with every buffer and length set.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_MORE_DATA; EAPI_STATUS_UNSUPPORTED;
+ *         EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrModemGetCellLocationInfo(uint32_t Index,
+                                                                ConnMgrModemCellLocationInfo_t *pCellLocInfo);
+
+/**
+ * @brief Failover state.
+ * @param pValue out (not NULL): 1 on, 0 off; 1 as well when the answer is
+ *        neither.
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_UNSUPPORTED (failover tool
+ *         absent, *pValue untouched); EAPI_STATUS_ERROR (an answer that is
+ *         neither on nor off, or no answer).
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrGetFailoverStatus(uint32_t *pValue);
+
+/**
+ * @brief Set the failover group, in order; an empty group with a NULL
+ *        array and a count of 0.
+ * @param pInterface array of InterfaceCnt NUL-terminated interface names
+ *        (no entry NULL), or NULL with InterfaceCnt 0 (a non-NULL array with
+ *        a count of 0 is EAPI_STATUS_INVALID_PARAMETER).
+ * @param InterfaceCnt number of names.
+ * @return EAPI_STATUS_SUCCESS (the tool answered nothing or an empty line);
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR (any other answer, for
+ *         example a rejected name).
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrSetFailoverGroup(char **pInterface, uint32_t InterfaceCnt);
+
+/**
+ * @brief Read the failover group into a caller table.
+ * @param pInterface array of *ByteCntOfRow row pointers, each a buffer of
+ *        ByteCndOfColumn bytes.
+ * @param ByteCntOfRow in: rows of the table (not 0); out: number of
+ *        interfaces (kept when the table has too few rows).
+ * @param ByteCndOfColumn size of each row (not 0).
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_MORE_DATA (too few rows: table and
+ *         count untouched; a name too long for a row: the rows before it
+ *         are filled and *ByteCntOfRow holds the number of names);
+ *         EAPI_STATUS_UNSUPPORTED; EAPI_STATUS_ERROR.
+ */
+VORNAPI_EXPORT EApiStatus_t VornConnMgrGetFailoverGroup(char **pInterface, uint32_t *ByteCntOfRow,
+                                                        uint32_t ByteCndOfColumn);
 
 /* ------------------------------------------------------------------ */
 /* Vehicle computer: COM ports, RTC, wakeup, power management          */

@@ -59,7 +59,7 @@ inline std::string modemKey(int slot, std::string_view field)
 
 inline const char* kFaultHelp =
     "fault items separated by ';': exit=N signal=N empty nonl extra line=TEXT tail=TEXT "
-    "long=N pad=N colons word=TEXT drop=LABEL missing sep=blank|comma|mixed|newline";
+    "long=N pad=N colons nul word=TEXT drop=LABEL missing sep=blank|comma|mixed|newline";
 
 // Whether a key of the table holds a number or text.
 enum class Kind { Text, Number };

@@ -62,6 +62,8 @@ void parseFaults(std::string_view items, Faults& f)
             f.colons = true;
         else if (!hasArg && name == "missing")
             f.missing = true;
+        else if (!hasArg && name == "nul")
+            f.nul = true;
         else
             ok = false;
         if (!ok)
@@ -107,6 +109,8 @@ std::string render(const std::vector<Line>& lines, const Faults& f, std::string_
         std::string v = f.word ? *f.word : l.value;
         if (f.colons)
             v += " (note: at 12:30:45, see: a:b c)";
+        if (f.nul)
+            v += std::string("\0tail", 5);
         std::string line = l.label + v;
         if (f.pad > 0 && line.size() < static_cast<size_t>(f.pad))
             line.append(static_cast<size_t>(f.pad) - line.size(), 'x');

@@ -32,6 +32,7 @@ struct Faults {
     bool extra = false;                 // extra: canned unlabelled lines before and after
     bool colons = false;                // colons: every value gets a suffix with colons and blanks
     bool missing = false;               // missing: no value lines at all
+    bool nul = false;                   // nul: every value followed by a NUL byte and "tail"
     std::vector<std::string> head;      // line=TEXT: a line before the answer
     std::vector<std::string> tail;      // tail=TEXT: a line after it
     std::vector<std::string> drop;      // drop=LABEL: value lines whose label starts so are left out

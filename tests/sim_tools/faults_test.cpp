@@ -93,6 +93,10 @@ const FaultCase kFaults[] = {
              EXPECT_NE(v.find(' '), std::string::npos) << x;
          }
      }},
+    {"NulBytes", "cell.fault.iccid", "nul", {"iccid", "0"}, {},
+     [](const ToolRun& r) {
+         EXPECT_EQ(r.out, std::string("Iccid: 89001012012341234400") + std::string("\0tail\n", 6));
+     }},
     {"DropOneLabel", "cell.fault.get_profile", "drop=Password", {"get_profile"}, {},
      [](const ToolRun& r) {
          auto l = lines(r.out);
