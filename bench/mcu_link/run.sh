@@ -21,7 +21,7 @@ scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}
 med = {}
 for b in data["benchmarks"]:
     if b["name"].endswith("_median"):
-        med[b["name"][:-7]] = b["real_time"] * scale[b["time_unit"]]
+        med[b["name"].split("/")[0].removesuffix("_median")] = b["real_time"] * scale[b["time_unit"]]
 floor, ex, lock = med["BM_Floor"], med["BM_Exchange"], med["BM_LockUncontended"]
 print("floor (20 ms + 3 x sh -c i2ctransfer): %.2f ms" % floor)
 print("VornVcpGetEnabledWakeupTypes:          %.2f ms  (%.3fx the floor; target 1.10x)" % (ex, ex / floor))
