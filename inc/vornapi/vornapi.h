@@ -1420,6 +1420,171 @@ typedef enum {
     VCP_POWER_MGMT_EVENT_POWER_OFF = 2
 } VCP_POWER_MGMT_EVENT;
 
+/*
+ * These functions exist on the RV820B vehicle computer; on every other board
+ * each returns EAPI_STATUS_UNSUPPORTED after its argument checks. Every
+ * function returns EAPI_STATUS_NOT_INITIALIZED before EApiLibInitialize.
+ * Numeric arguments take the values of the enumerations above.
+ */
+
+/**
+ * @brief Configures a COM port through the MCU.
+ * @param Id          port number: 3 (COM3) or 4 (COM4)
+ * @param Mode        VCP_COM_PORT_MODE: 232, 422 or 485 (RS-485 turns flow control off)
+ * @param BaudRate    VCP_COM_PORT_BAUD_RATE: the baud rate itself, 2400 to 115200
+ * @param Parity      VCP_COM_PORT_PARITY (0-2)
+ * @param DataWidth   VCP_COM_PORT_DATA_WIDTH (0-2)
+ * @param StopBit     VCP_COM_PORT_STOP_BIT (0-3)
+ * @param FlowControl VCP_COM_PORT_FLOW_CONTROL (0-1)
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for a value outside
+ *         its enumeration; EAPI_STATUS_ERROR for another Id or when the MCU
+ *         does not accept the setting; EAPI_STATUS_UNSUPPORTED on another board.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpComPortInit(uint32_t Id, uint32_t Mode, uint32_t BaudRate, uint32_t Parity,
+                                               uint32_t DataWidth, uint32_t StopBit, uint32_t FlowControl);
+/**
+ * @brief Switches a COM port on.
+ * @param Id port number: 3 or 4
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_ERROR for another Id or a failed MCU
+ *         exchange; EAPI_STATUS_UNSUPPORTED on another board.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpComPortEnable(uint32_t Id);
+/**
+ * @brief Switches a COM port off.
+ * @param Id port number: 3 or 4
+ * @return as VornVcpComPortEnable.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpComPortDisable(uint32_t Id);
+/**
+ * @brief Placeholder read: the data of the COM ports goes through their Linux
+ *        tty devices, not through this library.
+ *
+ * Fills pBuffer with the first ByteCnt bytes of the fixed text
+ * "VornVcpComPortReadFunc" and its NUL (zeros after it); the port is not read.
+ * @param Id      port number (not used)
+ * @param pBuffer buffer of BufLen bytes
+ * @param BufLen  size of pBuffer
+ * @param ByteCnt bytes to fill
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_MORE_DATA when BufLen < ByteCnt
+ *         (nothing written); EAPI_STATUS_INVALID_PARAMETER for a NULL buffer
+ *         or a zero size or count; EAPI_STATUS_UNSUPPORTED on another board.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpComPortRead(uint32_t Id, void *pBuffer, uint32_t BufLen, uint32_t ByteCnt);
+/**
+ * @brief Placeholder write: the bytes are written to the library log only;
+ *        nothing is sent (use the port's Linux tty device for data).
+ * @param Id      port number (not used)
+ * @param pBuffer ByteCnt bytes
+ * @param ByteCnt number of bytes
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for a NULL buffer
+ *         or a zero count; EAPI_STATUS_UNSUPPORTED on another board.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpComPortWrite(uint32_t Id, void *pBuffer, uint32_t ByteCnt);
+
+/**
+ * @brief Setting the real-time clock is not available through this library.
+ *
+ * On the RV820B the call always fails with EAPI_STATUS_ERROR once its
+ * arguments are valid; the clock is not changed.
+ * @param Year       four digits (not checked)
+ * @param Month      1-12
+ * @param DayofMonth 1-31
+ * @param Hour       0-23
+ * @param Minute     0-59
+ * @param Second     0-59
+ * @param DayofWeek  1-7
+ * @return EAPI_STATUS_INVALID_PARAMETER for a value out of range;
+ *         EAPI_STATUS_ERROR on the RV820B; EAPI_STATUS_UNSUPPORTED on another board.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpRtcTimeSet(uint32_t Year, uint32_t Month, uint32_t DayofMonth, uint32_t Hour,
+                                              uint32_t Minute, uint32_t Second, uint32_t DayofWeek);
+/**
+ * @brief Reading the real-time clock is not available through this library.
+ *
+ * On the RV820B the call always fails with EAPI_STATUS_ERROR and writes the
+ * fixed date 2021-10-13 15:23:13, day of week 3, into the seven outputs; it
+ * is not the board's time.
+ * @param pYear       out: year
+ * @param pMonth      out: month
+ * @param pDayofMonth out: day of month
+ * @param pHour       out: hour
+ * @param pMinute     out: minute
+ * @param pSecond     out: second
+ * @param pDayofWeek  out: day of week (none of the seven may be NULL)
+ * @return EAPI_STATUS_INVALID_PARAMETER for a NULL pointer (nothing written);
+ *         EAPI_STATUS_ERROR on the RV820B; EAPI_STATUS_UNSUPPORTED on another
+ *         board (nothing written).
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpRtcTimeGet(uint32_t *pYear, uint32_t *pMonth, uint32_t *pDayofMonth,
+                                              uint32_t *pHour, uint32_t *pMinute, uint32_t *pSecond,
+                                              uint32_t *pDayofWeek);
+
+/**
+ * @brief Lets one source wake the system from power-off.
+ * @param WakeupType one VCP_WAKEUP_TYPE bit
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for 0 or not a
+ *         single source bit; EAPI_STATUS_ERROR for the sources that cannot be
+ *         switched (ignition on, PMIC) or a failed MCU exchange;
+ *         EAPI_STATUS_UNSUPPORTED on another board.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpWakeupTypeEnable(uint32_t WakeupType);
+/**
+ * @brief Stops one source from waking the system.
+ * @param WakeupType one VCP_WAKEUP_TYPE bit
+ * @return as VornVcpWakeupTypeEnable.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpWakeupTypeDisable(uint32_t WakeupType);
+/**
+ * @brief The sources that may wake the system.
+ * @param pWakeupTypes out: mask of VCP_WAKEUP_TYPE bits
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for NULL;
+ *         EAPI_STATUS_ERROR for a failed MCU exchange (after an MCU error code
+ *         the MCU's mask is still written); EAPI_STATUS_UNSUPPORTED on another board.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpGetEnabledWakeupTypes(uint32_t *pWakeupTypes);
+/**
+ * @brief The source of the last wakeup.
+ * @param pWakeupType out: one VCP_WAKEUP_TYPE bit (a mask as the MCU reports it)
+ * @return as VornVcpGetEnabledWakeupTypes.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpGetLastWakeupSource(uint32_t *pWakeupType);
+
+/**
+ * @brief Sets the delay of the power-on or the power-off event.
+ * @param EventType VCP_POWER_MGMT_EVENT: 1 power-on, 2 power-off
+ * @param Second    delay in seconds (kept in units of 10 ms: above 42949672 s it wraps)
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for another event
+ *         type; EAPI_STATUS_ERROR for a failed MCU exchange;
+ *         EAPI_STATUS_UNSUPPORTED on another board.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpPowerMgmtSetEventDelay(uint32_t EventType, uint32_t Second);
+/**
+ * @brief The delay of the power-on or the power-off event.
+ * @param EventType VCP_POWER_MGMT_EVENT: 1 power-on, 2 power-off
+ * @param pSecond   out: whole seconds (0 when the delay was never set)
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for another event
+ *         type or NULL; EAPI_STATUS_ERROR for a failed MCU exchange (after an
+ *         MCU error code the MCU's value is still written);
+ *         EAPI_STATUS_UNSUPPORTED on another board.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpPowerMgmtGetEventDelay(uint32_t EventType, uint32_t *pSecond);
+/**
+ * @brief Sets the battery voltage below which the system is switched off.
+ * @param Voltage volts, kept in whole millivolts (truncated; 65.536 V or more
+ *                loses its high bits)
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_ERROR for a failed MCU exchange;
+ *         EAPI_STATUS_UNSUPPORTED on another board.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpPowerMgmtSetLowBatteryProtectionThreshold(float Voltage);
+/**
+ * @brief The low-battery-protection threshold.
+ * @param pVoltage out: volts
+ * @return EAPI_STATUS_SUCCESS; EAPI_STATUS_INVALID_PARAMETER for NULL;
+ *         EAPI_STATUS_ERROR for a failed MCU exchange (after an MCU error code
+ *         the MCU's value is still written); EAPI_STATUS_UNSUPPORTED on another board.
+ */
+VORNAPI_EXPORT EApiStatus_t VornVcpPowerMgmtGetLowBatteryProtectionThreshold(float *pVoltage);
+
 
 
 /* ------------------------------------------------------------------ */

@@ -1,0 +1,62 @@
+// The vcpwakeup commands: enable, disable, getenabledwakeuptype,
+// getlastwakeupsource.
+#include <stdlib.h>
+
+#include "Commands.h"
+
+namespace {
+
+uint32_t wakeupType(char **argv) { return static_cast<uint32_t>(strtol(argv[3], NULL, 0)); }
+
+template <typename Op>
+int wakeupCommand(Op op)
+{
+    return runCommand("eApiVcpWakeup", [&](bool &) -> uint32_t { return op(); });
+}
+
+uint32_t passOrError(uint32_t status)
+{
+    if (status != EAPI_STATUS_SUCCESS)
+        parseErrorCode(status);
+    else
+        printPass();
+    return status;
+}
+
+}  // namespace
+
+int vcpWakeupEnable(int, char **argv)
+{
+    return wakeupCommand([&] { return passOrError(VornVcpWakeupTypeEnable(wakeupType(argv))); });
+}
+
+int vcpWakeupDisable(int, char **argv)
+{
+    return wakeupCommand([&] { return passOrError(VornVcpWakeupTypeDisable(wakeupType(argv))); });
+}
+
+int vcpWakeupGetEnabledWakeupType(int, char **)
+{
+    return wakeupCommand([] {
+        uint32_t types = 0;
+        uint32_t status = VornVcpGetEnabledWakeupTypes(&types);
+        if (status != EAPI_STATUS_SUCCESS)
+            parseErrorCode(status);
+        else
+            resultLine("WakeupType:0x%02x\n", types);
+        return status;
+    });
+}
+
+int vcpWakeupGetLastWakeupSource(int, char **)
+{
+    return wakeupCommand([] {
+        uint32_t source = 0;
+        uint32_t status = VornVcpGetLastWakeupSource(&source);
+        if (status != EAPI_STATUS_SUCCESS)
+            parseErrorCode(status);
+        else
+            resultLine("WakeupSource:0x%02x\n", source);
+        return status;
+    });
+}

@@ -1,0 +1,48 @@
+// Power management of the RV820B: VornVcpPowerMgmtSetEventDelay,
+// VornVcpPowerMgmtGetEventDelay, VornVcpPowerMgmtSetLowBatteryProtectionThreshold,
+// VornVcpPowerMgmtGetLowBatteryProtectionThreshold.
+#include "EApiEmulVcpPowerMgmt.h"
+#include "Pattern.h"
+
+#define PM_CHECK_EVENT(EventType)                                                                         \
+    do {                                                                                                  \
+        API_CHECK((EventType) == 0, EAPI_STATUS_INVALID_PARAMETER, "(EventType == 0)");                    \
+        API_CHECK((EventType) != VCP_POWER_MGMT_EVENT_POWER_ON && (EventType) != VCP_POWER_MGMT_EVENT_POWER_OFF, \
+                  EAPI_STATUS_INVALID_PARAMETER, "Unsupported Power Mgmt Event");                         \
+    } while (0)
+
+extern "C" {
+
+EApiStatus_t VornVcpPowerMgmtSetEventDelay(uint32_t EventType, uint32_t Second)
+{
+    LOGFILE("vornVcpPowerMgmtSetEventDelay() EventType:0x%02x, Second:%d\n", EventType, Second);
+    API_CHECK_INITIALIZED();
+    PM_CHECK_EVENT(EventType);
+    return EApiVcpPMSetEventDelayEmul(EventType, Second);
+}
+
+EApiStatus_t VornVcpPowerMgmtGetEventDelay(uint32_t EventType, uint32_t *pSecond)
+{
+    LOGFILE("vornVcpPowerMgmtGetEventDelay() EventType:0x%02x\n", EventType);
+    API_CHECK_INITIALIZED();
+    PM_CHECK_EVENT(EventType);
+    API_CHECK(pSecond == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pSecond == NULL)");
+    return EApiVcpPMGetEventDelayEmul(EventType, pSecond);
+}
+
+EApiStatus_t VornVcpPowerMgmtSetLowBatteryProtectionThreshold(float Voltage)
+{
+    LOGFILE("vornVcpPowerMgmtSetLowBatteryProtectionThreshold() Voltage:%f\n", static_cast<double>(Voltage));
+    API_CHECK_INITIALIZED();
+    return EApiVcpPMSetLBPThresEmul(Voltage);
+}
+
+EApiStatus_t VornVcpPowerMgmtGetLowBatteryProtectionThreshold(float *pVoltage)
+{
+    LOGFILE("vornVcpPowerMgmtGetLowBatteryProtectionThreshold() \n");
+    API_CHECK_INITIALIZED();
+    API_CHECK(pVoltage == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pVoltage == NULL)");
+    return EApiVcpPMGetLBPThresEmul(pVoltage);
+}
+
+}  // extern "C"

@@ -1,0 +1,45 @@
+// Board-support layer of the RTC of the RV820B. The board's clock is not
+// read through the MCU here: both calls report MCU-interface error 1
+// (unknown error) and fail, and the read hands back a fixed date.
+#include "VornEApiVcpRtcTime.h"
+
+#include "VcpBoard.h"
+
+namespace {
+
+constexpr int kMcuiUnknownError = 1;
+
+}  // namespace
+
+extern "C" {
+
+VornVcpRtcTimeStatus_t VornVcpRtcTimeSetTime(uint32_t Year, uint32_t Month, uint32_t DayofMonth, uint32_t Hour,
+                                             uint32_t Minute, uint32_t Second, uint32_t DayofWeek)
+{
+    (void)Year, (void)Month, (void)DayofMonth, (void)Hour, (void)Minute, (void)Second, (void)DayofWeek;
+    const char *const name = "VornVcpRtcTimeSetTime";
+    LOGFILE("%s()\n", name);
+    if (!vorn::vcpBoard(name))
+        return EAPI_STATUS_UNSUPPORTED;
+    return vorn::vcpMcuiStatus(name, kMcuiUnknownError);
+}
+
+VornVcpRtcTimeStatus_t VornVcpRtcTimeGetTime(uint32_t *pYear, uint32_t *pMonth, uint32_t *pDayofMonth,
+                                             uint32_t *pHour, uint32_t *pMinute, uint32_t *pSecond,
+                                             uint32_t *pDayofWeek)
+{
+    const char *const name = "VornVcpRtcTimeGetTime";
+    LOGFILE("%s()\n", name);
+    if (!vorn::vcpBoard(name))
+        return EAPI_STATUS_UNSUPPORTED;
+    *pYear = 2021;
+    *pMonth = 10;
+    *pDayofMonth = 13;
+    *pHour = 15;
+    *pMinute = 23;
+    *pSecond = 13;
+    *pDayofWeek = 3;
+    return vorn::vcpMcuiStatus(name, kMcuiUnknownError);
+}
+
+}  // extern "C"

@@ -1,0 +1,12 @@
+# cc mcui_c.c OBJECTS -lm, then run the program on a simulated RV820B.
+string(REPLACE "|" ";" objects "${OBJECTS}")
+execute_process(COMMAND ${CC} -std=c99 -Wall -Wextra -Werror ${SRC} ${objects} -lm -o ${OUT}
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "plain C link failed:\n${err}")
+endif()
+execute_process(COMMAND ${VORNSIM} run --board rv820b -- ${OUT}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "mcui from C: all good")
+  message(FATAL_ERROR "C program failed (${rc}): ${out} ${err}")
+endif()
