@@ -279,8 +279,10 @@ TEST_F(Commands, ToolThatCannotStartGivesError)
     });
     EXPECT_EQ(status, EAPI_STATUS_ERROR);
     EXPECT_EQ(value, 0u);
-    EXPECT_TRUE(anyHolds(log, "vornMMTStopNetwork() ERROR cannot run vorn_cellctl, errno:"));
-    EXPECT_TRUE(anyHolds(log, "vornMMTGetStatus() ERROR cannot run vorn_cellctl, errno:"));
+    if (spawnReportsExecFailure()) {
+        EXPECT_TRUE(anyHolds(log, "vornMMTStopNetwork() ERROR cannot run vorn_cellctl, errno:"));
+        EXPECT_TRUE(anyHolds(log, "vornMMTGetStatus() ERROR cannot run vorn_cellctl, errno:"));
+    }
     EXPECT_EQ(s.connected.len, 64u);
 }
 

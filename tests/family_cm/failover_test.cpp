@@ -230,7 +230,8 @@ TEST_F(Failover, AbsentFailoverTool)
     EXPECT_EQ(value, 9u);
     EXPECT_EQ(count, 1u);
     EXPECT_TRUE(contains(log, "eApiConnMgmtGetFailoverStatusEmul() ret:0xfffffcff, *pValue:9"));
-    EXPECT_TRUE(anyHolds(log, "vornMMTSetKeepAlive() ERROR cannot run linkswap"));
+    if (spawnReportsExecFailure())
+        EXPECT_TRUE(anyHolds(log, "vornMMTSetKeepAlive() ERROR cannot run linkswap"));
 }
 
 }  // namespace
