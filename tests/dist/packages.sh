@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# packages.sh BUILD WORK CC PROCESSOR CONSUMER.c [TOOLCHAIN]
+# packages.sh BUILD WORK CC PROCESSOR CONSUMER.c [TOOLCHAIN [HOST_PACKAGES]]
 set -euo pipefail
-BUILD=$1 WORK=$2 CC=$3 CONSUMER=$5 TOOLCHAIN=${6:-}
+BUILD=$1 WORK=$2 CC=$3 CONSUMER=$5 TOOLCHAIN=${6:-} HOST_PACKAGES=${7:-}
 case $4 in
 aarch64) ARCH=arm64 TRIPLET=aarch64-linux-gnu ;;
 x86_64) ARCH=amd64 TRIPLET=x86_64-linux-gnu ;;
@@ -55,6 +55,22 @@ arm64) [[ $machine == AArch64 ]] || fail "machine $machine" ;;
 esac
 if readelf -d "$lib/libvornapi.so.1" | grep NEEDED | grep -v -e 'libc\.so\.6' -e 'libm\.so\.6'; then
     fail "libvornapi.so.1 needs more than libc and libm"
+fi
+
+# A cross build's packages hold the files of the host build's, with the
+# triplet and the machine name (the shim's folder) of their own.
+host_arch=$(dpkg --print-architecture)
+if [ -n "$HOST_PACKAGES" ] && [ "$ARCH" != "$host_arch" ]; then
+    host_triplet=$(dpkg-architecture -qDEB_HOST_MULTIARCH) host_machine=$(uname -m)
+    files() {  # the file list of a package, with the triplet and machine name as words
+        dpkg-deb -c "$1" | awk '{print $6}' | sed "s|/$2/|/TRIPLET/|; s|/vornsim/$3/|/vornsim/MACHINE/|" | sort
+    }
+    for name in "${!deb[@]}"; do
+        host_deb=$(ls "$HOST_PACKAGES"/${name}_*_"$host_arch".deb 2>/dev/null) ||
+            fail "no $host_arch package $name in $HOST_PACKAGES (the host build's dist test leaves them there)"
+        diff <(files "$host_deb" "$host_triplet" "$host_machine") <(files "${deb[$name]}" "$TRIPLET" "$4") >&2 ||
+            fail "$name: the $ARCH package holds other files than the $host_arch one"
+    done
 fi
 
 # A consumer built with pkg-config against the packages, shared and static,
