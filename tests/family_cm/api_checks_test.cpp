@@ -112,8 +112,8 @@ std::vector<Check> recordChecks(std::vector<std::pair<std::string, std::function
                                 std::function<uint32_t(Rec &)> call)
 {
     std::vector<Check> out;
-    for (auto &[text, brk] : breakers)
-        out.push_back({text, [brk, call] {
+    for (auto &breaker : breakers)
+        out.push_back({breaker.first, [brk = breaker.second, call] {
                            Rec r;
                            brk(r);
                            return call(r);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "spawn_probe.h"
 
 using vorn::ChildProcess;
 using vorn::LineStore;
@@ -80,6 +81,8 @@ TEST(Runner, ExitStatusAndNoOutput)
 
 TEST(Runner, ProgramsThatCannotStart)
 {
+    if (!cmtest::spawnReportsExecFailure())
+        GTEST_SKIP() << "posix_spawn here does not report a failed exec (qemu-user)";
     ChildProcess child;
     const char *const missing[] = {"no-such-program-vornapi", nullptr};
     EXPECT_FALSE(child.start(missing));

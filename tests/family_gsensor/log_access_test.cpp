@@ -19,7 +19,6 @@ using namespace gstest;
 
 namespace {
 
-const char kResponseRead[] = "/usr/sbin/i2ctransfer -y 3 w1@0x10 0x03 r33";
 
 void makeFileOfSize(const char *path, size_t size)
 {

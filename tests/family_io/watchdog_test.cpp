@@ -83,7 +83,9 @@ TEST_F(Watchdog, ShortResetTimeoutBecomesOneSecond)
     ASSERT_EQ(EApiWDogStart(0, 0, 999), EAPI_STATUS_SUCCESS);
     EXPECT_EQ(simInt("wdt.timeout"), 1);
     EXPECT_EQ(simInt("wdt.pretimeout"), 0);
-    EXPECT_EQ(simInt("wdt.armed"), 1);
+    // Armed; on a slow machine (an emulator) the one second may already be
+    // over, and then the expiry is counted as a board reset.
+    EXPECT_EQ(simInt("wdt.armed") + simInt("board.resets"), 1);
     auto log = this->log();
     EXPECT_TRUE(inOrder(log, {"eApiWDogStart() Delay:0, EventTimeout:0, ResetTimeout:999",
                               "eApiWDogStartEmul() going to get status. ", "vornWDogGetStatus()",

@@ -230,7 +230,9 @@ TEST_F(Board, DuplicatedDescriptorsShareTheDevice)
     int f = ::open("/proc/self/status", O_RDONLY);
     errno = 0;
     EXPECT_EQ(::ioctl(f, I2C_FUNCS, &funcs), -1);
-    EXPECT_EQ(errno, ENOTTY);
+    // the kernel's answer; qemu-user gives ENOSYS for a request it does not
+    // translate for a plain file
+    EXPECT_TRUE(errno == ENOTTY || errno == ENOSYS) << errno;
     ::close(f);
 }
 

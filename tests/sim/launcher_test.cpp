@@ -246,6 +246,11 @@ TEST_F(Launcher, WorksWithoutRootThroughAUserNamespace)
         GTEST_SKIP() << "needs root to switch to an unprivileged user";
     if (run({"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "unshare", "--user", "true"}).status != 0)
         GTEST_SKIP() << "this host allows no unprivileged user namespaces";
+    // Under qemu-user every program has the emulator's thread beside its
+    // own, and a process with more than one thread cannot enter a new user
+    // namespace (EINVAL).
+    if (std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()) > 1)
+        GTEST_SKIP() << "programs here run with more than one thread (qemu-user): no user namespace for them";
     ASSERT_EQ(::chmod(base.c_str(), 0777), 0);
     // The user may not reach the build folder (a checkout below /root or in
     // any 0700 folder): it runs a copy of vornsim and of its private folder
