@@ -178,11 +178,11 @@ private:
 };
 
 // Text out-field: length = n + 1; the value is copied when that fits the
-// capacity the length held, else EAPI_STATUS_MORE_DATA (buffer untouched).
-VornModemMgmtStatus_t storeText(const char *value, char *buffer, uint32_t *pLen)
+// capacity the caller gave (what the length held before the report), else
+// EAPI_STATUS_MORE_DATA (buffer untouched).
+VornModemMgmtStatus_t storeText(const char *value, char *buffer, uint32_t *pLen, uint32_t capacity)
 {
     size_t n = strlen(value);
-    uint32_t capacity = *pLen;
     uint32_t needed = n >= UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(n + 1);
     *pLen = needed;
     if (needed > capacity)
@@ -207,12 +207,18 @@ VornModemMgmtStatus_t readTextReport(const char *traced, const char *const argv[
     VornModemMgmtStatus_t status = report.open();
     if (status != EAPI_STATUS_SUCCESS)
         return status;
+    // A label on several lines is stored each time, always against the
+    // caller's capacity (a first, shorter value must not shrink it).
+    uint32_t capacity[N];
+    for (size_t i = 0; i < N; ++i)
+        capacity[i] = *targets[i].pLen;
     while (report.next()) {
-        for (const TextTarget &t : targets) {
+        for (size_t i = 0; i < N; ++i) {
+            const TextTarget &t = targets[i];
             const char *v = report.value(t.label);
             if (v == nullptr)
                 continue;
-            if (storeText(v, t.buffer, t.pLen) == EAPI_STATUS_MORE_DATA)
+            if (storeText(v, t.buffer, t.pLen, capacity[i]) == EAPI_STATUS_MORE_DATA)
                 return report.stop(EAPI_STATUS_MORE_DATA);
             break;
         }
@@ -846,7 +852,8 @@ VornModemMgmtStatus_t VornCMTSetFailoverGroup(char **pInterface, uint32_t Interf
     if (!checkBinExists(kLinkswapPath))
         return EAPI_STATUS_UNSUPPORTED;
     bool empty = pInterface == nullptr || InterfaceCnt == 0;
-    size_t words = empty ? 4 : static_cast<size_t>(InterfaceCnt) + 4;
+    // "linkswap set group", the names (or "null") and the terminating NULL
+    size_t words = (empty ? 1 : static_cast<size_t>(InterfaceCnt)) + 4;
     const char **argv = static_cast<const char **>(calloc(words, sizeof *argv));
     if (argv == nullptr) {
         LOGFILE("vornCMTSetFailoverGroup() ERROR out of memory for %u names\n", InterfaceCnt);
