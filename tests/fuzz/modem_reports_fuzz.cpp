@@ -90,6 +90,28 @@ bool tracesPasswordLine(const std::string &log)
     return false;
 }
 
+// The output as a command's trace shows it: the pieces after `trace` in
+// order, a piece of 255 characters continuing its line, a shorter one
+// ending it (its line feed was removed). Exact for an output without NUL
+// bytes (a piece shows up to its first NUL).
+std::string tracedOutput(const std::string &log, const std::string &trace)
+{
+    std::string out;
+    size_t at = 0;
+    while ((at = log.find(trace, at)) != std::string::npos) {
+        at += trace.size();
+        const size_t end = log.find(" \n", at);
+        if (end == std::string::npos)
+            break;
+        const std::string piece = log.substr(at, end - at);
+        out += piece;
+        if (piece.size() < 255)
+            out += '\n';
+        at = end;
+    }
+    return out;
+}
+
 bool terminatedWithin(const char *text, size_t size) { return std::memchr(text, '\0', size) != nullptr; }
 
 void modemList(uint32_t capacity)
@@ -238,6 +260,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if ((which == 13 && scripted::log.find(kPin) != std::string::npos) ||
         (which == 14 && scripted::log.find(kPassword) != std::string::npos))
         std::abort();
+    // nor in parts, where the echo is cut into pieces for the log
+    if (which == 13 || which == 14) {
+        const bool pin = which == 13;
+        const std::string shown =
+            tracedOutput(scripted::log, pin ? "] vornMMTUnlockPIN() log:" : "] vornMMTSetPassword() log:");
+        if (run.output.find('\0') == std::string::npos && shown.find(pin ? kPin : kPassword) != std::string::npos)
+            std::abort();
+    }
     if (which == 9 && tracesPasswordLine(scripted::log))
         std::abort();
     return 0;
