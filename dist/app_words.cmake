@@ -3,6 +3,8 @@
 # man page and the completion follow the tool. Sets in the caller:
 #   VORN_APP_FAMILIES           the family words, in table order
 #   VORN_APP_OPS_<family>       the operation words of a family
+#   VORN_APP_MINARGS_<family>_<op>  the operation's minimum word count (0:
+#                               the tool checks none)
 #   VORN_APP_CHOICES_<family>_<op>  the words allowed as an argument, where
 #                               the tool checks it against a list, and
 #   VORN_APP_CHOICE_AT_<family>_<op>  that argument's word number (the
@@ -24,7 +26,9 @@ function(vorn_app_words src)
     string(REGEX MATCHALL "{\"[a-z0-9]+\", [0-9]+[^}]*}" rows "${t}")
     set(ops "")
     foreach(r IN LISTS rows)
-      string(REGEX REPLACE "^{\"([a-z0-9]+)\".*" "\\1" op "${r}")
+      string(REGEX REPLACE "^{\"([a-z0-9]+)\", ([0-9]+).*" "\\1;\\2" parts "${r}")
+      list(GET parts 0 op)
+      list(GET parts 1 min_${name}_${op})
       list(APPEND ops ${op})
       if(r MATCHES "Extra::OneOf, *([0-9]+), *(k[A-Za-z0-9]+)")
         set(at_${name}_${op} ${CMAKE_MATCH_1})
@@ -44,6 +48,7 @@ function(vorn_app_words src)
     list(APPEND families ${family})
     set(VORN_APP_OPS_${family} "${ops_${table}}" PARENT_SCOPE)
     foreach(op IN LISTS ops_${table})
+      set(VORN_APP_MINARGS_${family}_${op} ${min_${table}_${op}} PARENT_SCOPE)
       if(DEFINED choices_${table}_${op})
         set(VORN_APP_CHOICES_${family}_${op} "${choices_${table}_${op}}" PARENT_SCOPE)
         set(VORN_APP_CHOICE_AT_${family}_${op} "${at_${table}_${op}}" PARENT_SCOPE)

@@ -1,5 +1,7 @@
 # Debian packages, one per install component:
 #   libvornapi1     runtime: the shared library (soname libvornapi.so.1, shlibs)
+#                   in Debian's multiarch folder /usr/lib/<triplet>, where the
+#                   development files go too (CMAKE_INSTALL_LIBDIR, top level)
 #   libvornapi-dev  development: header, static archive, pkg-config and CMake
 #                   package files, vornapi(3)
 #   vornapiapp      tool: vornapiapp, its man page and bash completion
@@ -19,7 +21,39 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vornapi)
 set(CPACK_PACKAGE_VENDOR "Vornel")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "vornapi developers <vornapi@localhost>")
+# The Maintainer field of every package: whoever builds and ships them
+# (cmake -DVORN_PACKAGE_CONTACT="Name <address>"). Without it, the packager
+# Debian's tools name (DEBFULLNAME and DEBEMAIL, as dch reads them), else
+# the user and host that configure the build.
+if(NOT DEFINED CACHE{VORN_PACKAGE_CONTACT})
+  if(DEFINED ENV{DEBEMAIL} AND NOT "$ENV{DEBEMAIL}" STREQUAL "")
+    set(contact "$ENV{DEBEMAIL}")
+  else()
+    set(user "$ENV{USER}")
+    if(user STREQUAL "")
+      set(user "$ENV{LOGNAME}")
+    endif()
+    if(user STREQUAL "")
+      set(user vornapi)
+    endif()
+    cmake_host_system_information(RESULT host QUERY FQDN)
+    if(host STREQUAL "")
+      set(host localhost)
+    endif()
+    set(contact "${user}@${host}")
+  endif()
+  if(DEFINED ENV{DEBFULLNAME} AND NOT "$ENV{DEBFULLNAME}" STREQUAL "")
+    set(contact "$ENV{DEBFULLNAME} <${contact}>")
+  else()
+    set(contact "vornapi packager <${contact}>")
+  endif()
+endif()
+set(VORN_PACKAGE_CONTACT "${contact}" CACHE STRING
+  "Maintainer of the Debian packages: \"Name <address>\"")
+if(NOT VORN_PACKAGE_CONTACT MATCHES "^[^<>]*[^ <>] <[^<> ]+@[^<> ]+>$")
+  message(FATAL_ERROR "VORN_PACKAGE_CONTACT must read \"Name <address>\", not \"${VORN_PACKAGE_CONTACT}\"")
+endif()
+set(CPACK_PACKAGE_CONTACT "${VORN_PACKAGE_CONTACT}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)

@@ -51,7 +51,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 # The static archive: the consumer needs only it and libm.
-file(GLOB archive ${WORK}/prefix/*/libvornapi.a)
+file(GLOB_RECURSE archive ${WORK}/prefix/libvornapi.a)
 execute_process(COMMAND ${CC} -std=c99 ${extra} -I${WORK}/prefix/include ${SRC}/c_link.c ${archive} -lm
   -o ${WORK}/static_consumer RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
