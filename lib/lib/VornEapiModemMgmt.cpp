@@ -53,29 +53,58 @@ void traceStartFailure(const char *traced, const char *tool)
     LOGFILE("%s() ERROR cannot run %s, errno:%d\n", traced, tool, errno);
 }
 
-// Overwrites every occurrence of a secret in a piece of output, so that a
-// tool that echoes it does not bring it into the log.
-void maskSecret(char *piece, const char *secret)
+// Overwrites every occurrence of a secret in `n` bytes of output (NUL bytes
+// included), so that a tool that echoes it does not bring it into the log.
+void maskSecret(char *text, size_t n, const char *secret)
 {
-    size_t n = secret ? strlen(secret) : 0;
-    if (n == 0)
+    size_t len = secret ? strlen(secret) : 0;
+    if (len == 0)
         return;
-    for (char *hit = strstr(piece, secret); hit != nullptr; hit = strstr(hit + n, secret))
-        memset(hit, '*', n);
+    for (char *at = text; at + len <= text + n;) {
+        char *hit = static_cast<char *>(memmem(at, static_cast<size_t>(text + n - at), secret, len));
+        if (hit == nullptr)
+            break;
+        memset(hit, '*', len);
+        at = hit + len;
+    }
 }
 
-// Reads the output in pieces of at most 255 characters; each piece, without
-// a line feed that ends it, is traced as "<traced>() log:%s \n".
+// Traces one piece of output (at most 255 characters), without a line feed
+// that ends it, as "<traced>() log:%s \n".
+void tracePiece(const char *traced, char *piece, size_t n)
+{
+    if (n > 0 && piece[n - 1] == '\n')
+        piece[n - 1] = '\0';
+    LOGFILE("%s() log:%s \n", traced, piece);
+}
+
+// Reads the output in pieces of at most 255 characters (a line feed ends a
+// piece) and traces each. With a secret, each line is read whole and masked
+// before it is cut into the same pieces, so that an echo is masked wherever
+// the cuts fall.
 void tracePieces(ChildProcess &child, const char *traced, const char *secret = nullptr)
 {
     char piece[kPieceSize];
-    size_t n;
-    while ((n = child.readPiece(piece, sizeof piece)) > 0) {
-        if (piece[n - 1] == '\n')
-            piece[n - 1] = '\0';
-        maskSecret(piece, secret);
-        LOGFILE("%s() log:%s \n", traced, piece);
+    if (secret == nullptr || secret[0] == '\0') {
+        size_t n;
+        while ((n = child.readPiece(piece, sizeof piece)) > 0)
+            tracePiece(traced, piece, n);
+        return;
     }
+    LineStore line;
+    while (child.readLine(line)) {
+        char *text = line.data();
+        const size_t len = line.size();
+        maskSecret(text, len, secret);
+        for (size_t at = 0; at < len; at += kPieceSize - 1) {
+            size_t n = len - at < kPieceSize - 1 ? len - at : kPieceSize - 1;
+            memcpy(piece, text + at, n);
+            piece[n] = '\0';
+            tracePiece(traced, piece, n);
+        }
+    }
+    if (child.outOfMemory())
+        LOGFILE("%s() ERROR out of memory for an output line\n", traced);
 }
 
 VornModemMgmtStatus_t exitStatus(ChildProcess &child)
@@ -178,11 +207,11 @@ private:
 };
 
 // Text out-field: length = n + 1; the value is copied when that fits the
-// capacity the length held, else EAPI_STATUS_MORE_DATA (buffer untouched).
-VornModemMgmtStatus_t storeText(const char *value, char *buffer, uint32_t *pLen)
+// capacity the caller gave (what the length held before the report), else
+// EAPI_STATUS_MORE_DATA (buffer untouched).
+VornModemMgmtStatus_t storeText(const char *value, char *buffer, uint32_t *pLen, uint32_t capacity)
 {
     size_t n = strlen(value);
-    uint32_t capacity = *pLen;
     uint32_t needed = n >= UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(n + 1);
     *pLen = needed;
     if (needed > capacity)
@@ -207,12 +236,18 @@ VornModemMgmtStatus_t readTextReport(const char *traced, const char *const argv[
     VornModemMgmtStatus_t status = report.open();
     if (status != EAPI_STATUS_SUCCESS)
         return status;
+    // A label on several lines is stored each time, always against the
+    // caller's capacity (a first, shorter value must not shrink it).
+    uint32_t capacity[N];
+    for (size_t i = 0; i < N; ++i)
+        capacity[i] = *targets[i].pLen;
     while (report.next()) {
-        for (const TextTarget &t : targets) {
+        for (size_t i = 0; i < N; ++i) {
+            const TextTarget &t = targets[i];
             const char *v = report.value(t.label);
             if (v == nullptr)
                 continue;
-            if (storeText(v, t.buffer, t.pLen) == EAPI_STATUS_MORE_DATA)
+            if (storeText(v, t.buffer, t.pLen, capacity[i]) == EAPI_STATUS_MORE_DATA)
                 return report.stop(EAPI_STATUS_MORE_DATA);
             break;
         }
@@ -846,7 +881,8 @@ VornModemMgmtStatus_t VornCMTSetFailoverGroup(char **pInterface, uint32_t Interf
     if (!checkBinExists(kLinkswapPath))
         return EAPI_STATUS_UNSUPPORTED;
     bool empty = pInterface == nullptr || InterfaceCnt == 0;
-    size_t words = empty ? 4 : static_cast<size_t>(InterfaceCnt) + 4;
+    // "linkswap set group", the names (or "null") and the terminating NULL
+    size_t words = (empty ? 1 : static_cast<size_t>(InterfaceCnt)) + 4;
     const char **argv = static_cast<const char **>(calloc(words, sizeof *argv));
     if (argv == nullptr) {
         LOGFILE("vornCMTSetFailoverGroup() ERROR out of memory for %u names\n", InterfaceCnt);

@@ -138,6 +138,33 @@ TEST_F(Commands, PinAndPasswordNeverReachTheLog)
     EXPECT_EQ(whole.find("execute:vorn_cellctl set_password"), std::string::npos);
 }
 
+TEST_F(Commands, EchoedSecretIsMaskedWhereverTheLogCutsTheLine)
+{
+    // The log takes output in pieces of 255 characters: an echo across a cut,
+    // and a password longer than a piece, are masked all the same (found by
+    // fuzzing).
+    const std::string pin = "98761234";
+    const std::string password = std::string(150, 'P') + std::string(150, 'w');
+    ASSERT_TRUE(simSet("cell.modem.0.sim1.pin", pin));
+    ASSERT_TRUE(simSet("cell.modem.0.sim", "1"));
+    ASSERT_TRUE(simSet("cell.fault.unlock_pin", "line=" + std::string(251, 'a') + pin));
+    ASSERT_TRUE(simSet("cell.fault.set_password", "line=password " + password));
+    uint32_t unlock = 0, setpw = 0;
+    auto log = session([&] {
+        unlock = VornConnMgrModemUnlockSIMByPIN(0, pin.c_str());
+        setpw = VornConnMgrModemSetPassword(password.c_str());
+    });
+    EXPECT_EQ(unlock, EAPI_STATUS_SUCCESS);
+    EXPECT_EQ(setpw, EAPI_STATUS_SUCCESS);
+    EXPECT_TRUE(contains(log, "vornMMTUnlockPIN() log:" + std::string(251, 'a') + "**** "));
+    EXPECT_TRUE(contains(log, "vornMMTUnlockPIN() log:**** "));
+    EXPECT_TRUE(contains(log, "vornMMTSetPassword() log:password " + std::string(246, '*') + " "));
+    EXPECT_TRUE(contains(log, "vornMMTSetPassword() log:" + std::string(54, '*') + " "));
+    const std::string whole = readFile(kLibLog);
+    EXPECT_EQ(whole.find("PPPP"), std::string::npos);
+    EXPECT_EQ(whole.find("wwww"), std::string::npos);
+}
+
 TEST_F(Commands, OutputReadInPiecesOf255Characters)
 {
     ASSERT_TRUE(simSet("cell.fault.power_on", "long=300;long=254;nonl"));

@@ -95,6 +95,27 @@ TEST_F(Reports, RepeatedLabelStoredEachTimeAndUnlabelledLinesPassedOver)
     EXPECT_TRUE(contains(log, "vornMMTGetProfile() log:apn: lower"));
 }
 
+TEST_F(Reports, RepeatedLabelIsMeasuredAgainstTheCallersCapacity)
+{
+    // A second, longer value of the same label fits the caller's 64 bytes:
+    // stored, although the first value was shorter (found by fuzzing).
+    ASSERT_TRUE(simSet("cell.fault.get_profile", "tail=Apn: a.much.longer.access.point.name"));
+    ProfileRecord p;
+    uint32_t status = 0;
+    session([&] { status = VornConnMgrModemGetProfile(&p.rec); });
+    ASSERT_EQ(status, EAPI_STATUS_SUCCESS);
+    EXPECT_EQ(p.apn.text(), "a.much.longer.access.point.name");
+    EXPECT_EQ(p.apn.len, 32u);
+
+    // Beyond the caller's capacity it is still MORE_DATA with the size needed.
+    ASSERT_TRUE(simSet("cell.fault.get_profile", "tail=Apn: " + std::string(70, 'a')));
+    ProfileRecord q;
+    session([&] { status = VornConnMgrModemGetProfile(&q.rec); });
+    EXPECT_EQ(status, EAPI_STATUS_MORE_DATA);
+    EXPECT_EQ(q.apn.len, 71u);
+    EXPECT_EQ(q.apn.text(), "internet");  // the first value stays
+}
+
 TEST_F(Reports, PasswordLineFillsTheFieldButNeverTheLog)
 {
     ASSERT_TRUE(simSet("cell.profile.password", "S3cr3t-Sentinel"));

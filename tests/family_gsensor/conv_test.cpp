@@ -2,6 +2,7 @@
 // text, register codes and physical units, and the register-text check.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "mcui_gsensor_conv.h"
@@ -107,6 +108,29 @@ TEST(GsensorConv, SamplesInMilliG)
     EXPECT_EQ(sampleMg(raw, countsPerG(0x0C)), 15992);
     EXPECT_EQ(sampleMg(raw, countsPerG(0x07)), 1999);  // unrecognised code: 2 g
     EXPECT_EQ(sampleMg(-2047, countsPerG(0x05)), -3998);
+}
+
+TEST(GsensorConv, AxesAddOffsetAndCalibrationHeldAtTheIntBounds)
+{
+    // Raw 1024, -1, 0 at 2 g: 1000, 0, 0 mg.
+    const unsigned char regs[6] = {0x00, 0x40, 0xF0, 0xFF, 0x00, 0x00};
+    mcui_gsensor_value_t raw{};
+    mcui_gsensor_value_t mg = axesMg(regs, countsPerG(0x03), {2, -4, 9}, {100, -50, 25}, &raw);
+    EXPECT_EQ(raw.x_mg, 1024);
+    EXPECT_EQ(raw.y_mg, -1);
+    EXPECT_EQ(mg.x_mg, 1102);
+    EXPECT_EQ(mg.y_mg, -54);
+    EXPECT_EQ(mg.z_mg, 34);
+
+    // A calibration file or offset near the bounds of int32_t: the sum stops
+    // at the bound instead of wrapping to the other sign.
+    mg = axesMg(regs, countsPerG(0x03), {INT32_MAX, INT32_MIN, INT32_MAX}, {1, -1, -5}, &raw);
+    EXPECT_EQ(mg.x_mg, INT32_MAX);
+    EXPECT_EQ(mg.y_mg, INT32_MIN);
+    EXPECT_EQ(mg.z_mg, INT32_MAX - 5);
+    mg = axesMg(regs, countsPerG(0x03), {INT32_MAX, INT32_MIN, 0}, {INT32_MAX, INT32_MIN, 0}, &raw);
+    EXPECT_EQ(mg.x_mg, INT32_MAX);
+    EXPECT_EQ(mg.y_mg, INT32_MIN);
 }
 
 TEST(GsensorConv, RangeCodes)

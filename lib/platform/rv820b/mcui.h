@@ -161,4 +161,16 @@ int mcui_notify_reboot(void);
 
 #ifdef __cplusplus
 }
+
+#include <stdio.h>
+
+namespace vorn {
+
+// Reads the record file's five lines from fp into `out`; true when every
+// line holds the 18 numbers and at most one name word of at most 16
+// characters (an empty name is written as no word at all). On false, `out`
+// may hold part of the lines.
+bool parseRecordFile(FILE *fp, mcui_sdr (&out)[MCUI_SDR_SLOTS]);
+
+}  // namespace vorn
 #endif

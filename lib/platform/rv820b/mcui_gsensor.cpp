@@ -49,18 +49,6 @@ mcui_err writeRegister(const char *reg, const char *value, const char *failure)
     return ERR_MCUI_NO_ERROR;
 }
 
-// The three axes in mg from a block read starting at register 0x02.
-mcui_gsensor_value_t axesMg(const unsigned char *regs, int countsPerG, const mcui_gsensor_value_t &cal,
-                            const mcui_gsensor_value_t &offset, mcui_gsensor_value_t *raw)
-{
-    raw->x_mg = rawSample(regs[0], regs[1]);
-    raw->y_mg = rawSample(regs[2], regs[3]);
-    raw->z_mg = rawSample(regs[4], regs[5]);
-    return {sampleMg(raw->x_mg, countsPerG) + offset.x_mg + cal.x_mg,
-            sampleMg(raw->y_mg, countsPerG) + offset.y_mg + cal.y_mg,
-            sampleMg(raw->z_mg, countsPerG) + offset.z_mg + cal.z_mg};
-}
-
 // Up to 40 block reads in a row; the messages name the operation.
 // Returns the buffer of the first read that succeeds, NULL after 40 failures.
 unsigned char *readWithRetries(int length, const char *opName)

@@ -37,6 +37,19 @@ bool threeFields(char *line, mcui_gsensor_value_t *value)
     return true;
 }
 
+// sample + offset + calibration; a sum beyond the 32-bit range (an offset or
+// calibration near the bounds, from the file or the caller) is held at the
+// bound it passes instead of wrapping.
+int32_t sumMg(int sample, int32_t offset, int32_t cal)
+{
+    const long long sum = static_cast<long long>(sample) + offset + cal;
+    if (sum > INT32_MAX)
+        return INT32_MAX;
+    if (sum < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int32_t>(sum);
+}
+
 // Halves away from zero, as the threshold conversions round.
 int roundToInt(float v) { return static_cast<int>(roundf(v)); }
 
@@ -124,6 +137,17 @@ const char *rangeCodeText(int res)
 int rawSample(uint8_t lsb, uint8_t msb) { return static_cast<int8_t>(msb) * 16 + (lsb >> 4); }
 
 int sampleMg(int raw, int countsPerG) { return raw * 1000 / countsPerG; }
+
+mcui_gsensor_value_t axesMg(const unsigned char *regs, int countsPerG, const mcui_gsensor_value_t &cal,
+                            const mcui_gsensor_value_t &offset, mcui_gsensor_value_t *raw)
+{
+    raw->x_mg = rawSample(regs[0], regs[1]);
+    raw->y_mg = rawSample(regs[2], regs[3]);
+    raw->z_mg = rawSample(regs[4], regs[5]);
+    return {sumMg(sampleMg(raw->x_mg, countsPerG), offset.x_mg, cal.x_mg),
+            sumMg(sampleMg(raw->y_mg, countsPerG), offset.y_mg, cal.y_mg),
+            sumMg(sampleMg(raw->z_mg, countsPerG), offset.z_mg, cal.z_mg)};
+}
 
 // The steps 7.81 and 15.63 are doubles, 31.25 and 62.5 floats: the products
 // and quotients are taken in those widths and then to float before rounding.

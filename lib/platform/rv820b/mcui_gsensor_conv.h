@@ -59,6 +59,13 @@ int rawSample(uint8_t lsb, uint8_t msb);
 // Milli-g of a raw sample at `countsPerG`, truncated toward zero.
 int sampleMg(int raw, int countsPerG);
 
+// The three axes in mg from a block read starting at register 0x02
+// (regs[0] to regs[5]): each raw sample (stored in `raw`) in mg at
+// `countsPerG`, plus the offset and the calibration; a sum beyond the range
+// of int32_t is held at INT32_MAX or INT32_MIN.
+mcui_gsensor_value_t axesMg(const unsigned char *regs, int countsPerG, const mcui_gsensor_value_t &cal,
+                            const mcui_gsensor_value_t &offset, mcui_gsensor_value_t *raw);
+
 // Threshold in mg of register value `t` for the range `res` (an
 // unrecognised range counts as +-2 g).
 int thresholdMg(int res, uint8_t t);

@@ -25,10 +25,16 @@ struct Reply {
         int ret = read_cmd(line, text, kSize);
         if (ret < 0)
             return ret;
+        parse();
+        return ret;
+    }
+
+    // Splits the line in `text` into its tokens.
+    void parse()
+    {
         memcpy(work_, text, sizeof text);
         work_[kSize - 1] = '\0';
         count = split_max(tok_, kMaxTokens, work_, " ");
-        return ret;
     }
 
     long value(int i) const { return strtol(tok_[i], nullptr, 16); }

@@ -38,34 +38,6 @@ int signExtend(int value, int bits)
 // One record line of the file: 18 numbers and the name.
 constexpr char kRecordFormat[] = "%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %s\n";
 
-// Reads the five lines into a copy of the table; true when every line holds
-// the 18 numbers and at most one name word of at most 16 characters (an
-// empty name is written as no word at all).
-bool parseRecordFile(FILE *fp, mcui_sdr (&out)[MCUI_SDR_SLOTS])
-{
-    for (mcui_sdr &r : out) {
-        char line[512];
-        if (!fgets(line, sizeof line, fp) || !strchr(line, '\n'))
-            return false;
-        int used = 0;
-        int n = sscanf(line, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d%n", &r.next_record_id,
-                       &r.record_id, &r.sdr_version, &r.record_type, &r.record_length, &r.sensor_number,
-                       &r.entity_id, &r.sensor_type_code, &r.event_reading_type_code, &r.sensor_unit_1,
-                       &r.sensor_unit_2, &r.sensor_unit_3, &r.linearization, &r.M, &r.B, &r.exp,
-                       &r.sensor_max_reading, &r.sensor_min_reading, &used);
-        if (n != 18)
-            return false;
-        const char *p = line + used;
-        p += strspn(p, " ");
-        size_t nameLen = strcspn(p, " \n");
-        if (nameLen > kNameLen || p[nameLen + strspn(p + nameLen, " ")] != '\n')
-            return false;
-        memset(r.sensor_name, 0, sizeof r.sensor_name);
-        memcpy(r.sensor_name, p, nameLen);
-    }
-    return true;
-}
-
 // The conversion of one attempt; false with its message on a fault.
 bool convert(const char *func, int sensor_id, int x, double *value)
 {
@@ -109,6 +81,35 @@ bool convert(const char *func, int sensor_id, int x, double *value)
 }
 
 }  // namespace
+
+namespace vorn {
+
+bool parseRecordFile(FILE *fp, mcui_sdr (&out)[MCUI_SDR_SLOTS])
+{
+    for (mcui_sdr &r : out) {
+        char line[512];
+        if (!fgets(line, sizeof line, fp) || !strchr(line, '\n'))
+            return false;
+        int used = 0;
+        int n = sscanf(line, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d%n", &r.next_record_id,
+                       &r.record_id, &r.sdr_version, &r.record_type, &r.record_length, &r.sensor_number,
+                       &r.entity_id, &r.sensor_type_code, &r.event_reading_type_code, &r.sensor_unit_1,
+                       &r.sensor_unit_2, &r.sensor_unit_3, &r.linearization, &r.M, &r.B, &r.exp,
+                       &r.sensor_max_reading, &r.sensor_min_reading, &used);
+        if (n != 18)
+            return false;
+        const char *p = line + used;
+        p += strspn(p, " ");
+        size_t nameLen = strcspn(p, " \n");
+        if (nameLen > kNameLen || p[nameLen + strspn(p + nameLen, " ")] != '\n')
+            return false;
+        memset(r.sensor_name, 0, sizeof r.sensor_name);
+        memcpy(r.sensor_name, p, nameLen);
+    }
+    return true;
+}
+
+}  // namespace vorn
 
 extern "C" {
 
@@ -199,7 +200,7 @@ int read_record_file(void)
         return MCU_LINK_MISMATCH;
     }
     mcui_sdr table[MCUI_SDR_SLOTS] = {};
-    if (!parseRecordFile(fp.get(), table))
+    if (!vorn::parseRecordFile(fp.get(), table))
         return MCU_LINK_MISMATCH;  // a damaged file: the table stays as it was
     memcpy(sensor, table, sizeof sensor);
     return 0;

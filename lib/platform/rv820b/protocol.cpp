@@ -75,20 +75,7 @@ int is_bmc_done(void)
     char buf[MCU_STATUS_BUF_LEN];
     if (read_cmd(kStatusLine, buf, sizeof buf) < 0)
         return 0;
-    char *tok[MCU_STATUS_TOKENS];
-    uint8_t b[MCU_STATUS_TOKENS];
-    int n = split_max(tok, MCU_STATUS_TOKENS, buf, " ");
-    // A short or garbled status reply says nothing: no response ready.
-    for (int i = 0; i < MCU_STATUS_TOKENS; ++i)
-        if (i >= n || !vorn::mcuHexByte(tok[i], &b[i]))
-            return 0;
-    if (b[0] & 0x01)
-        return 1;
-    if (b[1] & 0x80)
-        printf("%s: incorrect format message\n", "is_bmc_done");
-    else if (b[3] & 0x80)
-        printf("%s: BMC is busy\n", "is_bmc_done");
-    return 0;
+    return vorn::mcuStatusReady(buf);
 }
 
 int mcu_link_lock(void)
@@ -149,6 +136,35 @@ bool mcuHexByte(const char *token, uint8_t *value)
     return true;
 }
 
+int mcuStatusReady(char *line)
+{
+    char *tok[MCU_STATUS_TOKENS];
+    uint8_t b[MCU_STATUS_TOKENS];
+    int n = split_max(tok, MCU_STATUS_TOKENS, line, " ");
+    // A short or garbled status reply says nothing: no response ready.
+    for (int i = 0; i < MCU_STATUS_TOKENS; ++i)
+        if (i >= n || !mcuHexByte(tok[i], &b[i]))
+            return 0;
+    if (b[0] & 0x01)
+        return 1;
+    if (b[1] & 0x80)
+        printf("%s: incorrect format message\n", "is_bmc_done");
+    else if (b[3] & 0x80)
+        printf("%s: BMC is busy\n", "is_bmc_done");
+    return 0;
+}
+
+void mcuParseFrame(McuReply *reply)
+{
+    char work[MCU_REPLY_BUF_LEN];
+    memcpy(work, reply->line, sizeof work);
+    char *tok[MCU_REPLY_TOKENS];
+    int n = split_max(tok, MCU_REPLY_TOKENS, work, " ");
+    reply->count = 0;
+    while (reply->count < n && mcuHexByte(tok[reply->count], &reply->bytes[reply->count]))
+        ++reply->count;
+}
+
 void mcuFormatBytes(char *out, size_t size, const uint8_t *data, int n)
 {
     size_t used = 0;
@@ -190,12 +206,7 @@ int mcuReadFrame(uint8_t reg, McuReply *reply)
     int ret = read_cmd(cmd, reply->line, sizeof reply->line);
     if (ret < 0)
         return ret;
-    char work[MCU_REPLY_BUF_LEN];
-    memcpy(work, reply->line, sizeof work);
-    char *tok[MCU_REPLY_TOKENS];
-    int n = split_max(tok, MCU_REPLY_TOKENS, work, " ");
-    while (reply->count < n && mcuHexByte(tok[reply->count], &reply->bytes[reply->count]))
-        ++reply->count;
+    mcuParseFrame(reply);
     return 0;
 }
 

@@ -103,6 +103,15 @@ struct McuReply {
 // number or above 0xFF.
 bool mcuHexByte(const char *token, uint8_t *value);
 
+// Judges a status-register line as read_cmd left it (cut in place): 1 when
+// its four bytes say a response is ready, 0 in every other case (a short
+// or garbled line included), with is_bmc_done's messages.
+int mcuStatusReady(char *line);
+
+// Fills reply->count and reply->bytes from the NUL-terminated reply->line:
+// the leading tokens that are hexadecimal bytes.
+void mcuParseFrame(McuReply *reply);
+
 // Formats `n` bytes as "0x%02x" separated by blanks into out (NUL-terminated).
 void mcuFormatBytes(char *out, size_t size, const uint8_t *data, int n);
 
