@@ -20,6 +20,16 @@
 #define VORNAPI_EXPORT
 #endif
 
+/* The enumerations below have the size of uint32_t in C. In C++ they get
+ * that type as their fixed underlying type, so that every value a C caller
+ * can pass (a valid one or not, which the functions refuse) is a value of the
+ * type. */
+#ifdef __cplusplus
+#define VORNAPI_ENUM_TYPE : uint32_t
+#else
+#define VORNAPI_ENUM_TYPE
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -888,7 +898,7 @@ typedef struct ConnMgrModemInfo_s {
 } ConnMgrModemInfo_t;
 
 /** Registration state of a modem. */
-typedef enum {
+typedef enum VORNAPI_ENUM_TYPE {
     CMMODEM_STATE_FAILED = 0xA4000,
     CMMODEM_STATE_UNKNOWN,
     CMMODEM_STATE_INITIALIZING,
@@ -905,7 +915,7 @@ typedef enum {
 } VORN_CMM_REGISTRATION_STATE;
 
 /** Radio access technology of a modem. */
-typedef enum {
+typedef enum VORNAPI_ENUM_TYPE {
     CMMODEM_ACCESS_TECHNOLOGY_UNKNOWN = 0xA5000,
     CMMODEM_ACCESS_TECHNOLOGY_POTS,
     CMMODEM_ACCESS_TECHNOLOGY_GSM,
@@ -927,7 +937,7 @@ typedef enum {
 } VORN_CMM_RADIO_INTERFACE;
 
 /** Flight mode. */
-typedef enum {
+typedef enum VORNAPI_ENUM_TYPE {
     VORN_CMM_FLIGHT_MODE_OFF = 0,
     VORN_CMM_FLIGHT_MODE_ON = 1
 } VORN_CMM_FLIGHT_MODE_STATE;
@@ -1363,13 +1373,13 @@ VORNAPI_EXPORT EApiStatus_t VornConnMgrGetFailoverGroup(char **pInterface, uint3
 /* Vehicle computer: COM ports, RTC, wakeup, power management          */
 /* ------------------------------------------------------------------ */
 
-typedef enum {
+typedef enum VORNAPI_ENUM_TYPE {
     VCP_COM_PORT_MODE_RS232 = 232,
     VCP_COM_PORT_MODE_RS422 = 422,
     VCP_COM_PORT_MODE_RS485 = 485
 } VCP_COM_PORT_MODE;
 
-typedef enum {
+typedef enum VORNAPI_ENUM_TYPE {
     VCP_COM_PORT_BAUD_RATE_2400 = 2400,
     VCP_COM_PORT_BAUD_RATE_4800 = 4800,
     VCP_COM_PORT_BAUD_RATE_9600 = 9600,
@@ -1379,31 +1389,31 @@ typedef enum {
     VCP_COM_PORT_BAUD_RATE_115200 = 115200
 } VCP_COM_PORT_BAUD_RATE;
 
-typedef enum {
+typedef enum VORNAPI_ENUM_TYPE {
     VCP_COM_PORT_PARITY_NONE = 0,
     VCP_COM_PORT_PARITY_EVEN = 1,
     VCP_COM_PORT_PARITY_ODD = 2
 } VCP_COM_PORT_PARITY;
 
-typedef enum {
+typedef enum VORNAPI_ENUM_TYPE {
     VCP_COM_PORT_DATA_7_BIT = 0,
     VCP_COM_PORT_DATA_8_BIT = 1,
     VCP_COM_PORT_DATA_9_BIT = 2
 } VCP_COM_PORT_DATA_WIDTH;
 
-typedef enum {
+typedef enum VORNAPI_ENUM_TYPE {
     VCP_COM_PORT_STOP_0_5_BIT = 0,
     VCP_COM_PORT_STOP_1_BIT = 1,
     VCP_COM_PORT_STOP_1_5_BIT = 2,
     VCP_COM_PORT_STOP_2_BIT = 3
 } VCP_COM_PORT_STOP_BIT;
 
-typedef enum {
+typedef enum VORNAPI_ENUM_TYPE {
     VCP_COM_PORT_FLOW_CONTROL_DISABLED = 0,
     VCP_COM_PORT_FLOW_CONTROL_ENABLED = 1
 } VCP_COM_PORT_FLOW_CONTROL;
 
-typedef enum {
+typedef enum VORNAPI_ENUM_TYPE {
     VCP_WAKEUP_TYPE_DI0 = 0x001,
     VCP_WAKEUP_TYPE_DI1 = 0x002,
     VCP_WAKEUP_TYPE_DI2 = 0x004,
@@ -1415,7 +1425,7 @@ typedef enum {
     VCP_WAKEUP_TYPE_PMIC = 0x100
 } VCP_WAKEUP_TYPE;
 
-typedef enum {
+typedef enum VORNAPI_ENUM_TYPE {
     VCP_POWER_MGMT_EVENT_POWER_ON = 1,
     VCP_POWER_MGMT_EVENT_POWER_OFF = 2
 } VCP_POWER_MGMT_EVENT;
@@ -1609,7 +1619,7 @@ typedef struct VcpGSensorValue_s {
 typedef VcpGSensorValue_s VcpGSensorValue_t;
 
 /** Measuring range. */
-typedef enum {
+typedef enum VORNAPI_ENUM_TYPE {
     VCP_GSENSOR_RES_2G = 0,  /**< +-2 g */
     VCP_GSENSOR_RES_4G = 1,  /**< +-4 g */
     VCP_GSENSOR_RES_8G = 2,  /**< +-8 g */
@@ -1617,7 +1627,7 @@ typedef enum {
 } VCP_GSENSOR_RES;
 
 /** Axes whose alarm is enabled: bit 0 X, bit 1 Y, bit 2 Z. */
-typedef enum {
+typedef enum VORNAPI_ENUM_TYPE {
     VCP_GSENSOR_ALARM_DISABLE = 0,
     VCP_GSENSOR_ALARM_ENABLE_X = 1,
     VCP_GSENSOR_ALARM_ENABLE_Y = 2,
