@@ -230,8 +230,9 @@ TEST_F(Failover, AbsentFailoverTool)
     EXPECT_EQ(value, 9u);
     EXPECT_EQ(count, 1u);
     EXPECT_TRUE(contains(log, "eApiConnMgmtGetFailoverStatusEmul() ret:0xfffffcff, *pValue:9"));
-    if (spawnReportsExecFailure())
+    if (spawnReportsExecFailure()) {
         EXPECT_TRUE(anyHolds(log, "vornMMTSetKeepAlive() ERROR cannot run linkswap"));
+    }
 }
 
 }  // namespace
