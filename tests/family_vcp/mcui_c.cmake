@@ -1,6 +1,9 @@
 # cc mcui_c.c OBJECTS -lm, then run the program on a simulated RV820B.
+# In the sanitizer build FLAGS holds the sanitizer options: instrumented
+# objects need their runtime.
 string(REPLACE "|" ";" objects "${OBJECTS}")
-execute_process(COMMAND ${CC} -std=c99 -Wall -Wextra -Werror ${SRC} ${objects} -lm -o ${OUT}
+string(REPLACE "|" ";" flags "${FLAGS}")
+execute_process(COMMAND ${CC} -std=c99 ${flags} -Wall -Wextra -Werror ${SRC} ${objects} -lm -o ${OUT}
   RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "plain C link failed:\n${err}")

@@ -21,7 +21,15 @@ extern "C" {
 #define PATH_GSENSOR_CAL "/usr/share/GSENCAL"
 #define VERSION_BIN "v1.1"
 
-typedef enum {
+// In C++ the enumerations have int as their fixed type, their size in C,
+// so that any number a caller passes is a value of the type (and refused).
+#ifdef __cplusplus
+#define MCUI_ENUM_TYPE : int
+#else
+#define MCUI_ENUM_TYPE
+#endif
+
+typedef enum MCUI_ENUM_TYPE {
     ERR_MCUI_NO_ERROR = 0,
     ERR_MCUI_UNKNOWN_ERROR = 1,
     ERR_MCUI_GSENSOR_DATA_INVALID = 2,
@@ -43,14 +51,14 @@ typedef struct {
     int16_t z_offset;
 } gsensor_offset_t;
 
-typedef enum {
+typedef enum MCUI_ENUM_TYPE {
     MCUI_GSENSOR_RES_2G = 0,
     MCUI_GSENSOR_RES_4G = 1,
     MCUI_GSENSOR_RES_8G = 2,
     MCUI_GSENSOR_RES_16G = 3
 } mcui_gsensor_res;
 
-typedef enum {
+typedef enum MCUI_ENUM_TYPE {
     MCUI_GSENSOR_ALARM_DISABLE = 0,
     MCUI_GSENSOR_ALARM_ENABLE_X = 1,
     MCUI_GSENSOR_ALARM_ENABLE_Y = 2,
@@ -61,14 +69,14 @@ typedef enum {
     MCUI_GSENSOR_ALARM_ENABLE_X_Y_Z = 7
 } mcui_gsensor_alarm_enable;
 
-typedef enum {
+typedef enum MCUI_ENUM_TYPE {
     MCUI_GSENSOR_ALARM_HYSTERESIS_0 = 0,
     MCUI_GSENSOR_ALARM_HYSTERESIS_1 = 1,
     MCUI_GSENSOR_ALARM_HYSTERESIS_2 = 2,
     MCUI_GSENSOR_ALARM_HYSTERESIS_3 = 3
 } mcui_gsensor_alarm_hysteresis;
 
-typedef enum {
+typedef enum MCUI_ENUM_TYPE {
     MCUI_GSENSOR_ALARM_UNTRIGGERED = 0,
     MCUI_GSENSOR_ALARM_TRIGGERED_BY_X = 1,
     MCUI_GSENSOR_ALARM_TRIGGERED_BY_Y = 2,
