@@ -67,6 +67,15 @@ void printPass(void)
     puts("PASS");
 }
 
+uint32_t passOrError(uint32_t status)
+{
+    if (status != EAPI_STATUS_SUCCESS)
+        parseErrorCode(status);
+    else
+        printPass();
+    return status;
+}
+
 // The short name of a status the tool names; nullptr for any other value
 // (success included, which prints as a number).
 static const char *statusName(uint32_t code)

@@ -20,6 +20,9 @@ void parseErrorCode(uint32_t code);
 void resultLine(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // The "PASS" result line.
 void printPass(void);
+// The result of an operation without output data: "PASS" on success, else
+// the status name. Returns the status.
+uint32_t passOrError(uint32_t status);
 
 int enableLog(void);
 int disableLog(void);

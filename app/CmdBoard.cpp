@@ -105,11 +105,6 @@ int eapiGetValue(int id)
 int eapiSetValue(int id, int value)
 {
     return runCommand("eapiSetValue", [&](bool &) -> uint32_t {
-        uint32_t status = VornBoardSetValue(static_cast<EApiId_t>(id), static_cast<uint32_t>(value));
-        if (status != EAPI_STATUS_SUCCESS)
-            parseErrorCode(status);
-        else
-            printPass();
-        return status;
+        return passOrError(VornBoardSetValue(static_cast<EApiId_t>(id), static_cast<uint32_t>(value)));
     });
 }

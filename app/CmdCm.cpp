@@ -39,16 +39,6 @@ void fieldLine(const char *fmt, const OutField &f)
     LOG_FILE("%d\n", static_cast<int>(f.len));
 }
 
-// Status of an operation without output data: "PASS" or the status name.
-uint32_t passOrError(uint32_t status)
-{
-    if (status != EAPI_STATUS_SUCCESS)
-        parseErrorCode(status);
-    else
-        printPass();
-    return status;
-}
-
 // The skeleton around one operation.
 template <typename Op>
 int cm(Op op)

@@ -5,16 +5,6 @@
 
 namespace {
 
-// Status of an operation without output data: "PASS" or the status name.
-uint32_t passOrError(uint32_t status)
-{
-    if (status != EAPI_STATUS_SUCCESS)
-        parseErrorCode(status);
-    else
-        printPass();
-    return status;
-}
-
 uint32_t numberOfLeds()
 {
     uint32_t count = 20;

@@ -38,14 +38,8 @@ uint32_t getSchedule(char **argv)
 
 uint32_t setSchedule(char **argv)
 {
-    uint32_t status = VornSystemBootSet(word(argv, 4), word(argv, 5), word(argv, 6),
-                                        word(argv, 7), word(argv, 8), word(argv, 9),
-                                        word(argv, 10));
-    if (status != EAPI_STATUS_SUCCESS)
-        parseErrorCode(status);
-    else
-        printPass();
-    return status;
+    return passOrError(VornSystemBootSet(word(argv, 4), word(argv, 5), word(argv, 6), word(argv, 7),
+                                         word(argv, 8), word(argv, 9), word(argv, 10)));
 }
 
 }  // namespace

@@ -16,15 +16,6 @@ int comPortCommand(Op op)
     return runCommand("eApiVcpComPort", [&](bool &) -> uint32_t { return op(); });
 }
 
-uint32_t passOrError(uint32_t status)
-{
-    if (status != EAPI_STATUS_SUCCESS)
-        parseErrorCode(status);
-    else
-        printPass();
-    return status;
-}
-
 }  // namespace
 
 int vcpComPortEnable(int, char **argv)

@@ -22,12 +22,7 @@ int vcpPowerSetLbpThreshold(int, char **argv)
     return powerCommand([&] {
         float voltage = static_cast<float>(atof(argv[3]));
         LOG_FILE("eApiVcpPowerMgmt() %s, Voltage:%f\n", argv[2], static_cast<double>(voltage));
-        uint32_t status = VornVcpPowerMgmtSetLowBatteryProtectionThreshold(voltage);
-        if (status != EAPI_STATUS_SUCCESS)
-            parseErrorCode(status);
-        else
-            printPass();
-        return status;
+        return passOrError(VornVcpPowerMgmtSetLowBatteryProtectionThreshold(voltage));
     });
 }
 
@@ -47,12 +42,7 @@ int vcpPowerGetLbpThreshold(int, char **)
 int vcpPowerSetEventDelay(int, char **argv)
 {
     return powerCommand([&] {
-        uint32_t status = VornVcpPowerMgmtSetEventDelay(number(argv, 4), number(argv, 5));
-        if (status != EAPI_STATUS_SUCCESS)
-            parseErrorCode(status);
-        else
-            printPass();
-        return status;
+        return passOrError(VornVcpPowerMgmtSetEventDelay(number(argv, 4), number(argv, 5)));
     });
 }
 

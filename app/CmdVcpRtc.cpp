@@ -31,12 +31,7 @@ int vcpRtcSet(int, char **argv)
         uint32_t values[7];
         for (int i = 0; i < 7; ++i)
             values[i] = static_cast<uint32_t>(word(argv, 4 + i));
-        uint32_t status =
-            VornVcpRtcTimeSet(values[0], values[1], values[2], values[3], values[4], values[5], values[6]);
-        if (status != EAPI_STATUS_SUCCESS)
-            parseErrorCode(status);
-        else
-            printPass();
-        return status;
+        return passOrError(
+            VornVcpRtcTimeSet(values[0], values[1], values[2], values[3], values[4], values[5], values[6]));
     });
 }

@@ -46,15 +46,6 @@ void keyword(const char *word)
     puts(word);
 }
 
-uint32_t passOrError(uint32_t status)
-{
-    if (status != EAPI_STATUS_SUCCESS)
-        parseErrorCode(status);
-    else
-        printPass();
-    return status;
-}
-
 // read and getoffset: the three axes.
 uint32_t printValue(uint32_t (*call)(VcpGSensorValue_s *))
 {

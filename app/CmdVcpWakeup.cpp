@@ -14,15 +14,6 @@ int wakeupCommand(Op op)
     return runCommand("eApiVcpWakeup", [&](bool &) -> uint32_t { return op(); });
 }
 
-uint32_t passOrError(uint32_t status)
-{
-    if (status != EAPI_STATUS_SUCCESS)
-        parseErrorCode(status);
-    else
-        printPass();
-    return status;
-}
-
 }  // namespace
 
 int vcpWakeupEnable(int, char **argv)
