@@ -15,7 +15,7 @@
 #include "VornEApiGPIO.h"
 #include "VornEApiI2C.h"
 #include "VornEApiWDT.h"
-#include "log_lines.h"
+#include "captured_log.h"
 
 namespace {
 uint32_t gStatus = 0;       // what every fake board-support function returns
@@ -55,40 +55,17 @@ class IoEmul : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OutputStream = open_memstream(&buf_, &len_);
         gStatus = gCapStatus = 0;
         gMaxDelay = 0;
         gMaxEvent = gMaxReset = 127000;
         gState = VORN_WATCHDOG_DISABLED;
         gStarts = 0;
     }
-    void TearDown() override
-    {
-        fclose(OutputStream);
-        OutputStream = nullptr;
-        free(buf_);
-    }
     // The log so far, normalised; cleared.
-    std::string take()
-    {
-        fflush(OutputStream);
-        std::string all(buf_, len_), out;
-        size_t at = 0;
-        while (at < all.size()) {
-            size_t end = all.find('\n', at);
-            if (end == std::string::npos)
-                end = all.size();
-            out += vorntest::normaliseLine(all.substr(at, end - at)) + "\n";
-            at = end + 1;
-        }
-        rewind(OutputStream);
-        len_ = 0;
-        return out;
-    }
+    std::string take() { return log_.text(); }
 
 private:
-    char *buf_ = nullptr;
-    size_t len_ = 0;
+    vorntest::CapturedLog log_;
 };
 
 bool has(const std::string &log, const std::string &text) { return log.find(text) != std::string::npos; }

@@ -1,7 +1,7 @@
 // The emulation layers of the LEDs and the boot schedule over board-support
 // functions that return chosen statuses: the status mapping with its report
 // texts, and the dispatch by event. Built from the emulation sources alone;
-// the log goes to a temporary file.
+// the log is held in memory.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,9 +11,7 @@
 #include "DbgChk.h"
 #include "EApiEmulLed.h"
 #include "EApiEmulSystemBoot.h"
-#include "log_lines.h"
-
-using vorntest::normaliseLine;
+#include "captured_log.h"
 
 namespace {
 
@@ -86,38 +84,13 @@ namespace {
 
 class EmulMapping : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        OutputStream = tmpfile();
-        ASSERT_NE(OutputStream, nullptr);
-        g_calls.clear();
-    }
-    void TearDown() override
-    {
-        if (OutputStream)
-            fclose(OutputStream);
-        OutputStream = nullptr;
-    }
+    void SetUp() override { g_calls.clear(); }
     // The report lines written so far (trace lines dropped), normalised; the
     // log is emptied.
-    std::vector<std::string> reports()
-    {
-        fflush(OutputStream);
-        rewind(OutputStream);
-        std::vector<std::string> out;
-        char line[1024];
-        while (fgets(line, sizeof line, OutputStream)) {
-            std::string l(line);
-            if (!l.empty() && l.back() == '\n')
-                l.pop_back();
-            std::string body = normaliseLine(l);
-            if (body.rfind("E#### ", 0) == 0 || body.rfind("L#### ", 0) == 0)
-                out.push_back(body);
-        }
-        fclose(OutputStream);
-        OutputStream = tmpfile();
-        return out;
-    }
+    std::vector<std::string> reports() { return log_.reports(); }
+
+private:
+    vorntest::CapturedLog log_;
 };
 
 // One row: a board-support status and what each group makes of it.

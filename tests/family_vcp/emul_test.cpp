@@ -9,9 +9,8 @@
 
 #include "DbgChk.h"
 #include "EApiEmulVcpComPort.h"
-#include "log_lines.h"
+#include "captured_log.h"
 
-using vorntest::normaliseLine;
 using vorntest::reportLine;
 
 namespace {
@@ -37,29 +36,11 @@ namespace {
 
 class ComPortEmul : public ::testing::Test {
 protected:
-    void SetUp() override { OutputStream = tmpfile(); }
-    void TearDown() override
-    {
-        fclose(OutputStream);
-        OutputStream = nullptr;
-    }
     // The log's lines so far, normalised; the log is emptied.
-    std::vector<std::string> lines()
-    {
-        fflush(OutputStream);
-        rewind(OutputStream);
-        std::vector<std::string> out;
-        char line[1024];
-        while (fgets(line, sizeof line, OutputStream)) {
-            std::string l(line);
-            if (!l.empty() && l.back() == '\n')
-                l.pop_back();
-            out.push_back(normaliseLine(l));
-        }
-        fclose(OutputStream);
-        OutputStream = tmpfile();
-        return out;
-    }
+    std::vector<std::string> lines() { return log_.lines(); }
+
+private:
+    vorntest::CapturedLog log_;
 };
 
 }  // namespace
