@@ -1,7 +1,7 @@
-# cc [CFLAGS] SRC OBJECTS -lm, then run the program on a simulated RV820B; its
-# output must match EXPECT. CFLAGS and FLAGS are |-separated; in the sanitizer
-# build FLAGS holds the sanitizer options: instrumented objects need their
-# runtime.
+# cc [CFLAGS] SRC OBJECTS -lm, then run the program on a simulated RV820B;
+# its output must match EXPECT. OBJECTS are object files or an archive.
+# OBJECTS, CFLAGS and FLAGS are |-separated; in the sanitizer build FLAGS
+# holds the sanitizer options: instrumented objects need their runtime.
 string(REPLACE "|" ";" objects "${OBJECTS}")
 string(REPLACE "|" ";" flags "${FLAGS}")
 string(REPLACE "|" ";" cflags "${CFLAGS}")
