@@ -33,6 +33,7 @@ struct Condition {
     const char* name;
     void (*apply)();
     uint32_t expected[kKinds];  // per kind
+    bool notExecutable = false;  // the tool is there but cannot be started
 
     friend void PrintTo(const Condition& c, std::ostream* os) { *os << c.name; }
 };
@@ -45,13 +46,14 @@ const Condition kConditions[] = {
     {"cellctl_signal9", [] { ASSERT_TRUE(simSet("cell.fault.all", "signal=9")); },
      {ERR, ERR, OK, OK, OK, OK, OK}},
     {"cellctl_absent", [] { removeFile("/sbin/vorn_cellctl"); }, {UNS, UNS, UNS, OK, OK, OK, OK}},
-    {"cellctl_noexec", [] { ASSERT_EQ(chmod("/sbin/vorn_cellctl", 0644), 0); }, {ERR, UNS, OK, OK, OK, OK, OK}},
+    {"cellctl_noexec", [] { ASSERT_EQ(chmod("/sbin/vorn_cellctl", 0644), 0); }, {ERR, UNS, OK, OK, OK, OK, OK}, true},
     {"linkswap_exit1", [] { ASSERT_TRUE(simSet("linkswap.fault.all", "exit=1")); },
      {OK, OK, ERR, ERR, OK, OK, OK}},
     {"linkswap_signal9", [] { ASSERT_TRUE(simSet("linkswap.fault.all", "signal=9")); },
      {OK, OK, ERR, ERR, OK, OK, OK}},
     {"linkswap_absent", [] { removeFile("/sbin/linkswap"); }, {OK, OK, ERR, UNS, UNS, UNS, UNS}},
-    {"linkswap_noexec", [] { ASSERT_EQ(chmod("/sbin/linkswap", 0644), 0); }, {OK, OK, ERR, ERR, ERR, ERR, ERR}},
+    {"linkswap_noexec", [] { ASSERT_EQ(chmod("/sbin/linkswap", 0644), 0); }, {OK, OK, ERR, ERR, ERR, ERR, ERR},
+     true},
 };
 
 struct Call {
@@ -187,7 +189,7 @@ TEST_P(ToolFault, EveryFunctionGivesItsStatus)
     // Where posix_spawn cannot hand back a failed exec (qemu-user), a tool
     // that is not executable looks like one that ran, said nothing and
     // ended with 127: the group functions take that silence as their answer.
-    if (std::strcmp(cond.name, "linkswap_noexec") == 0 && !spawnReportsExecFailure())
+    if (cond.notExecutable && !spawnReportsExecFailure())
         expected[SetGroup] = expected[GetGroup] = OK;
     cond.apply();
     session([&] {
