@@ -19,13 +19,9 @@ namespace vornsim {
 
 namespace {
 
-const bool watchdogKnobs = registerModel({
-    "watchdog",
-    -1,
-    0,
-    {"*"},
-    nullptr,
-    {
+std::vector<KnobInfo> watchdogKnobs()
+{
+    return {
         {"wdt.timeout", "60", "timeout in seconds"},
         {"wdt.pretimeout", "0", "pretimeout in seconds (0 = none)"},
         {"wdt.armed", "0", "1 while the watchdog counts down"},
@@ -45,8 +41,10 @@ const bool watchdogKnobs = registerModel({
         {"wdt.fail.getsupport", "0", "non-zero: WDIOC_GETSUPPORT fails (errno = value, 1 means EIO)"},
         {"wdt.fail.setoptions", "0", "non-zero: WDIOC_SETOPTIONS fails (errno = value, 1 means EIO)"},
         {"wdt.fail.gettimeleft", "0", "non-zero: WDIOC_GETTIMELEFT fails (errno = value, 1 means EIO)"},
-    },
-});
+    };
+}
+
+const bool watchdogRegistered = registerModel({"watchdog", -1, 0, {"*"}, nullptr, {"wdt."}, watchdogKnobs});
 
 // 0, or the negative errno a fault knob asks for.
 int fault(const StateStore& s, const char* name, int defaultErrno = EIO)
