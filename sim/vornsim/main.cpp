@@ -3,13 +3,12 @@
 // handler); main parses its options and answers --help for all of them.
 #include "../core/board.h"
 #include "../core/fd.h"
+#include "cli.h"
 #include "launch.h"
 #ifdef VORNSIM_HAVE_CELLTOOLS
 #include "../tools/install_tools.h"
 #endif
 
-#include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -30,192 +29,12 @@ using namespace vornsim;
 
 namespace {
 
-// ---- Options -------------------------------------------------------------------
-
-struct Args {
-    std::string board, modelString, root;
-    bool haveModelString = false, wait = false, help = false;
-    std::vector<std::pair<std::string, std::string>> sets;  // --set KEY=VALUE
-    std::vector<std::string> rest;  // positional words
-    std::vector<std::string> command;
-};
-
 // What a verb takes after its name.
 enum class Takes {
     Options,            // the common options
     OptionsAndCommand,  // and --wait, -- COMMAND [ARG...]
     Nothing,            // only --help
 };
-
-// Parses the options of a verb; returns false with a message on error.
-bool parse(int argc, char** argv, Args& a, std::string& err, bool allowCommand)
-{
-    for (int i = 2; i < argc; ++i) {
-        std::string w = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                err = w + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        if (w == "--help" || w == "-h") {
-            a.help = true;
-        } else if (w == "--board") {
-            if (!value(a.board))
-                return false;
-        } else if (w == "--model-string") {
-            if (!value(a.modelString))
-                return false;
-            a.haveModelString = true;
-        } else if (w == "--root") {
-            if (!value(a.root))
-                return false;
-        } else if (w == "--set") {
-            std::string kv;
-            if (!value(kv))
-                return false;
-            auto eq = kv.find('=');
-            if (eq == std::string::npos || eq == 0) {
-                err = "--set takes KEY=VALUE, not \"" + kv + "\"";
-                return false;
-            }
-            a.sets.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
-        } else if (w == "--wait" && allowCommand) {
-            a.wait = true;
-        } else if (w == "--" && allowCommand) {
-            for (++i; i < argc; ++i)
-                a.command.push_back(argv[i]);
-        } else if (w.size() > 1 && w[0] == '-' && !std::isdigit(static_cast<unsigned char>(w[1]))) {
-            // A negative number ("-1", "-900mg") is a value, not an option.
-            err = "unknown option " + w;
-            return false;
-        } else {
-            a.rest.push_back(w);
-        }
-    }
-    return true;
-}
-
-int usageError(const char* cmd, const std::string& msg)
-{
-    std::fprintf(stderr, "vornsim %s: %s\nTry `vornsim %s --help`.\n", cmd, msg.c_str(), cmd);
-    return 2;
-}
-
-// Prints a failure of `vornsim cmd` and gives `status`.
-int failure(const char* cmd, const std::string& msg, int status)
-{
-    std::fprintf(stderr, "vornsim %s: %s\n", cmd, msg.c_str());
-    return status;
-}
-
-std::string absolute(const std::string& p)
-{
-    if (p.empty() || p[0] == '/')
-        return p;
-    char buf[PATH_MAX];
-    if (!getcwd(buf, sizeof buf))
-        return p;
-    return std::string(buf) + "/" + p;
-}
-
-bool isInteger(const std::string& v)
-{
-    if (v.empty())
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    std::strtoll(v.c_str(), &end, 0);
-    return errno == 0 && *end == '\0';
-}
-
-// ---- Boards and knobs ----------------------------------------------------------
-
-std::string boardList()
-{
-    std::string s;
-    for (const auto& p : presets())
-        s += "  " + std::string(p.name) + std::string(14 - std::min<size_t>(13, p.name.size()), ' ') +
-             (p.model.empty() ? std::string("(no device-tree model)") : "\"" + std::string(p.model) + "\"") + "\n";
-    return s;
-}
-
-// The setup of a new board root from --board / --model-string.
-bool boardSetup(const char* cmd, const Args& a, BoardSetup& setup, int& rc)
-{
-    const BoardPreset* p = a.board.empty() ? nullptr : findPreset(a.board);
-    if (!a.board.empty() && !p) {
-        rc = usageError(cmd, "unknown board \"" + a.board + "\"; the boards are:\n" + boardList());
-        return false;
-    }
-    if (!p && !a.haveModelString) {
-        rc = usageError(cmd, "--board MODEL is needed to create a board root");
-        return false;
-    }
-    setup.model = a.haveModelString ? a.modelString : std::string(p->model);
-    setup.boardinfo = p ? std::string(p->boardinfo) : "Vornel board\n";
-    setup.boardver = p ? std::string(p->boardver) : "A1\n";
-    // the devices follow the preset; a model string alone brings its own
-    setup.hardware = p ? std::string(p->model) : setup.model;
-    return true;
-}
-
-bool needBoardRoot(const char* cmd, const Args& a, int& rc)
-{
-    if (a.root.empty()) {
-        rc = usageError(cmd, "--root DIR is needed");
-        return false;
-    }
-    if (!isBoardRoot(absolute(a.root))) {
-        rc = failure(cmd, a.root + " is not a board root (create one with `vornsim init`)", 1);
-        return false;
-    }
-    return true;
-}
-
-// The registered knob of KEY whose VALUE it takes; prints the error.
-std::optional<KnobInfo> knobFor(const char* cmd, const std::string& key, const std::string& value, int& rc)
-{
-    auto knob = findKnob(key);
-    if (!knob)
-        rc = usageError(cmd, "unknown key \"" + key + "\"");
-    else if (!knob->text && isInteger(knob->defaultValue) && !isInteger(value))
-        rc = usageError(cmd, key + " takes a number, not \"" + value + "\"");
-    else
-        return knob;
-    return std::nullopt;
-}
-
-// Checks KEY=VALUE pairs against the registered knobs; prints the error.
-bool checkSets(const char* cmd, const std::vector<std::pair<std::string, std::string>>& sets, int& rc)
-{
-    for (const auto& [key, value] : sets)
-        if (!knobFor(cmd, key, value, rc))
-            return false;
-    return true;
-}
-
-bool applySets(const std::string& root, const std::vector<std::pair<std::string, std::string>>& sets)
-{
-    if (sets.empty())
-        return true;
-    return withBoardState(root, [&](StateStore& s) {
-        settleBoard(s);
-        for (const auto& [key, value] : sets)
-            s.set(key, value);
-    });
-}
-
-std::string knobHelp()
-{
-    std::string s = "Keys:\n";
-    for (const auto& k : allKnobs())
-        s += "  " + k.key + std::string(k.key.size() < 26 ? 26 - k.key.size() : 1, ' ') + k.help +
-             (k.defaultValue.empty() ? "" : " (default " + k.defaultValue + ")") + "\n";
-    return s;
-}
 
 // ---- The simulator's own files -------------------------------------------------
 
@@ -277,6 +96,48 @@ private:
 };
 
 // ---- The verbs -----------------------------------------------------------------
+
+constexpr const char* kInitHelp =
+    "Usage: vornsim init --board MODEL [--model-string TEXT] [--set KEY=VALUE]... --root DIR\n"
+    "Creates the board root DIR for MODEL (see `vornsim boards`). DIR must be missing or an\n"
+    "empty folder. On a board root of the same model init changes nothing: files you edited\n"
+    "or removed stay so. A board root of another model is refused.\n"
+    "  --board MODEL        short name, exact model string, or none (no device-tree model)\n"
+    "  --model-string TEXT  device-tree model text to use instead of the preset's\n"
+    "  --root DIR           the board root\n"
+    "  --set KEY=VALUE      set a board state value or fault knob (repeatable)\n";
+
+constexpr const char* kRunHelp =
+    "Usage: vornsim run [--board MODEL] [--model-string TEXT] [--root DIR] [--set KEY=VALUE]... [--wait]\n"
+    "                   -- COMMAND [ARG...]\n"
+    "Runs COMMAND on the board and exits with its exit status (128+N when killed by signal N,\n"
+    "125 when the board could not be set up). Standard input, output and error pass through.\n"
+    "  --board MODEL        board preset; needed when DIR is not a board root yet\n"
+    "  --model-string TEXT  device-tree model text instead of the preset's\n"
+    "  --root DIR           board root (created when missing); without it a temporary root is\n"
+    "                       used and removed afterwards\n"
+    "  --set KEY=VALUE      set a board state value or fault knob first (repeatable;\n"
+    "                       for example --set expander.inputs=0x05)\n"
+    "  --wait               wait while another `vornsim run` uses DIR instead of failing\n"
+    "Needs root, or unprivileged user namespaces.\n";
+
+constexpr const char* kGetHelp =
+    "Usage: vornsim get --root DIR [KEY]\n"
+    "Prints the value of KEY, or every key as KEY=VALUE when KEY is left out.\n"
+    "`vornsim set --help` lists the keys.\n";
+
+constexpr const char* kSetHelp =
+    "Usage: vornsim set --root DIR KEY VALUE\n"
+    "Sets a board state value or fault knob. Numbers are decimal or 0x hex.\n";
+
+constexpr const char* kResetHelp =
+    "Usage: vornsim reset --root DIR\n"
+    "Puts every board state value and fault knob back to its default. The board's model and\n"
+    "the files in DIR stay as they are.\n";
+
+constexpr const char* kBoardsHelp =
+    "Usage: vornsim boards\n"
+    "Lists the board presets: short name and model string.\n";
 
 int cmdInit(const Args& a)
 {
@@ -419,46 +280,12 @@ struct Verb {
 };
 
 constexpr Verb kVerbs[] = {
-    {"init", "create a board root",
-     "Usage: vornsim init --board MODEL [--model-string TEXT] [--set KEY=VALUE]... --root DIR\n"
-     "Creates the board root DIR for MODEL (see `vornsim boards`). DIR must be missing or an\n"
-     "empty folder. On a board root of the same model init changes nothing: files you edited\n"
-     "or removed stay so. A board root of another model is refused.\n"
-     "  --board MODEL        short name, exact model string, or none (no device-tree model)\n"
-     "  --model-string TEXT  device-tree model text to use instead of the preset's\n"
-     "  --root DIR           the board root\n"
-     "  --set KEY=VALUE      set a board state value or fault knob (repeatable)\n",
-     Takes::Options, false, cmdInit},
-    {"run", "run a command on a board",
-     "Usage: vornsim run [--board MODEL] [--model-string TEXT] [--root DIR] [--set KEY=VALUE]... [--wait]\n"
-     "                   -- COMMAND [ARG...]\n"
-     "Runs COMMAND on the board and exits with its exit status (128+N when killed by signal N,\n"
-     "125 when the board could not be set up). Standard input, output and error pass through.\n"
-     "  --board MODEL        board preset; needed when DIR is not a board root yet\n"
-     "  --model-string TEXT  device-tree model text instead of the preset's\n"
-     "  --root DIR           board root (created when missing); without it a temporary root is\n"
-     "                       used and removed afterwards\n"
-     "  --set KEY=VALUE      set a board state value or fault knob first (repeatable;\n"
-     "                       for example --set expander.inputs=0x05)\n"
-     "  --wait               wait while another `vornsim run` uses DIR instead of failing\n"
-     "Needs root, or unprivileged user namespaces.\n",
-     Takes::OptionsAndCommand, false, cmdRun},
-    {"get", "print board state and fault knobs",
-     "Usage: vornsim get --root DIR [KEY]\n"
-     "Prints the value of KEY, or every key as KEY=VALUE when KEY is left out.\n"
-     "`vornsim set --help` lists the keys.\n",
-     Takes::Options, true, cmdGet},
-    {"set", "change board state or a fault knob",
-     "Usage: vornsim set --root DIR KEY VALUE\n"
-     "Sets a board state value or fault knob. Numbers are decimal or 0x hex.\n",
-     Takes::Options, true, cmdSet},
-    {"reset", "put the board state back to its defaults",
-     "Usage: vornsim reset --root DIR\n"
-     "Puts every board state value and fault knob back to its default. The board's model and\n"
-     "the files in DIR stay as they are.\n",
-     Takes::Options, false, cmdReset},
-    {"boards", "list the board presets", "Usage: vornsim boards\nLists the board presets: short name and model string.\n",
-     Takes::Nothing, false, cmdBoards},
+    {"init", "create a board root", kInitHelp, Takes::Options, false, cmdInit},
+    {"run", "run a command on a board", kRunHelp, Takes::OptionsAndCommand, false, cmdRun},
+    {"get", "print board state and fault knobs", kGetHelp, Takes::Options, true, cmdGet},
+    {"set", "change board state or a fault knob", kSetHelp, Takes::Options, true, cmdSet},
+    {"reset", "put the board state back to its defaults", kResetHelp, Takes::Options, false, cmdReset},
+    {"boards", "list the board presets", kBoardsHelp, Takes::Nothing, false, cmdBoards},
 };
 
 std::string mainHelp()
