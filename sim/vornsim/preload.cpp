@@ -4,11 +4,11 @@
 // keeps the dynamic loader's $PLATFORM token, so each process loads the shim
 // of its own machine type: an emulated aarch64 program and the host's shell
 // or i2ctransfer that it starts alike. The loader does not always call a
-// machine type by its folder's name, though: glibc before 2.37 calls an
-// x86-64 CPU with AVX2 "haswell" and one with AVX-512ER "xeon_phi" (so does
-// the loader under valgrind, whose virtual CPU is a "haswell"). So the path
-// goes through DIR/.shim, where each name the loader may use is a link to
-// the folder of its machine type.
+// machine type by its folder's name, though: Debian 12's (glibc 2.36) calls
+// an Intel x86-64 CPU with AVX2 "haswell" and one with AVX-512ER "xeon_phi",
+// and valgrind's virtual CPU is such a "haswell". So the path goes through
+// DIR/.shim, where each name the loader may use is a link to the folder of
+// its machine type.
 #include "launch.h"
 
 #include <cstdlib>
