@@ -5,16 +5,12 @@
 #   cmake -DSHIM=.../libvornsim_shim.so -P shim_exports.cmake
 set(expected __open64_2 __open_2 __openat64_2 __openat_2 __read_chk close dup dup2 dup3 fclose fcntl
   fcntl64 fopen fopen64 ioctl open open64 openat openat64 read remove unlink unlinkat write)
-execute_process(COMMAND nm -D --defined-only ${SHIM} OUTPUT_VARIABLE syms RESULT_VARIABLE rc)
+execute_process(COMMAND nm -D --defined-only --format=just-symbols ${SHIM}
+  OUTPUT_VARIABLE names OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm -D ${SHIM} failed")
 endif()
-string(REGEX MATCHALL "[0-9a-f]+ [A-Za-z] [^\n]+" rows "${syms}")
-set(exported "")
-foreach(row IN LISTS rows)
-  string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] ([^@\n]+).*$" "\\1" name "${row}")
-  list(APPEND exported ${name})
-endforeach()
+string(REPLACE "\n" ";" exported "${names}")
 list(SORT exported)
 list(SORT expected)
 if(NOT exported STREQUAL expected)
