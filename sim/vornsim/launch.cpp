@@ -7,8 +7,8 @@
 //   /usr/share, /etc, /usr/sbin   overlays, upper layer DIR/<path>
 //   /dev             overlay with upper layer DIR/dev (as root); without
 //                    root, a tmpfs holding binds of the host's device
-//                    nodes and of DIR/dev's entries (devtmpfs cannot be an
-//                    overlay layer inside a user namespace)
+//                    nodes and links to DIR/dev's entries (devtmpfs cannot
+//                    be an overlay layer inside a user namespace)
 //   /proc            bind of DIR/proc (model, boardinfo, boardver, and links
 //                    into DIR/.realproc)
 // Mounts that sit below an overlaid folder (/dev/pts, /dev/shm, files bound
@@ -165,8 +165,10 @@ void overlay(const std::string& root, const std::string& dir, const std::string&
     restoreSubmounts(staged);
 }
 
-// /dev without root: a tmpfs holding binds of the host's entries and of
-// the board's own DIR/dev entries (the board's win).
+// /dev without root: a tmpfs holding binds of the host's entries and links
+// to the board's own DIR/dev entries (the board's win). Links rather than
+// binds, so a program may remove a board entry (a bus or the watchdog that
+// goes away) as it can on the overlay of a run as root.
 void composeDev(const std::string& root)
 {
     const std::string host = root + "/.work/stage/hostdev";
@@ -174,7 +176,7 @@ void composeDev(const std::string& root)
     doMount("/dev", host, nullptr, MS_BIND | MS_REC);
     doMount("tmpfs", "/dev", "tmpfs", MS_NOSUID, "mode=755");
     const std::string board = root + "/dev";
-    auto bindEntries = [&](const std::string& from, bool skipBoard) {
+    auto placeEntries = [&](const std::string& from, bool skipBoard) {
         DIR* d = ::opendir(from.c_str());
         if (!d)
             return;
@@ -188,6 +190,10 @@ void composeDev(const std::string& root)
                 continue;
             if (::lstat(src.c_str(), &st) != 0)
                 continue;
+            if (!skipBoard) {
+                ::symlink(src.c_str(), dst.c_str());
+                continue;
+            }
             if (S_ISLNK(st.st_mode)) {
                 char buf[4096];
                 ssize_t n = ::readlink(src.c_str(), buf, sizeof buf - 1);
@@ -202,8 +208,8 @@ void composeDev(const std::string& root)
         }
         ::closedir(d);
     };
-    bindEntries(host, true);
-    bindEntries(board, false);
+    placeEntries(host, true);
+    placeEntries(board, false);
 }
 
 // As root: the board's device entries become character devices with the

@@ -34,11 +34,7 @@ protected:
         base = tmpl;
         root = base + "/board";
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(base, ec);
-    }
+    void TearDown() override { vorntest::removeTree(base); }
     Result onBoard(const std::string& script, const std::string& input = {})
     {
         return vornsim({"run", "--root", root, "--", "sh", "-c", script}, input);
@@ -67,7 +63,12 @@ TEST_F(Launcher, NothingOutsideTheBoardRootChanges)
     EXPECT_EQ(r.out, "done\n");
     for (const auto& d : dirs) {
         EXPECT_FALSE(exists(d + "/" + tag)) << d << " changed on the host";
-        EXPECT_EQ(readFile(root + d + "/" + tag), d + "\n") << d;
+        // Without root, /dev is a tmpfs of the run: what a command makes
+        // directly in it is not kept in the root (sim/README.md).
+        if (d == "/dev" && ::geteuid() != 0)
+            EXPECT_FALSE(exists(root + d + "/" + tag)) << d;
+        else
+            EXPECT_EQ(readFile(root + d + "/" + tag), d + "\n") << d;
     }
     // what the board wrote is there for the next command, and only there
     r = onBoard("cat /etc/" + tag + " /var/log/" + tag);
