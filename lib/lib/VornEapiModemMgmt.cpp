@@ -6,6 +6,8 @@
 #include "VornEApiModemMgmt.h"
 
 #include <errno.h>
+#include <float.h>
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -319,7 +321,8 @@ uint32_t digitRuns(const char *text)
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A measurement: the value cut after its first word; "--" is absent.
+// A measurement: the value cut after its first word; "--" is absent, and
+// so is a value that is not a finite float.
 void storeMeasurement(char *value, float *field, uint32_t *validFlag, uint32_t bit)
 {
     char *p = value;
@@ -330,7 +333,11 @@ void storeMeasurement(char *value, float *field, uint32_t *validFlag, uint32_t b
     *p = '\0';
     if (strcmp(value, "--") == 0)
         return;
-    *field = static_cast<float>(strtod(value, nullptr));
+    // "nan", "inf" or a number beyond float is no measurement: not valid.
+    const double v = strtod(value, nullptr);
+    if (!isfinite(v) || fabs(v) > FLT_MAX)
+        return;
+    *field = static_cast<float>(v);
     *validFlag |= bit;
 }
 
