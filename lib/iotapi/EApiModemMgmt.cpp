@@ -383,9 +383,6 @@ EApiStatus_t VornConnMgrGetFailoverGroup(char **pInterface, uint32_t *ByteCntOfR
     API_CHECK(ByteCntOfRow == NULL, kInvalid, "(ByteCntOfRow == NULL)");
     API_CHECK(*ByteCntOfRow == 0, kInvalid, "(*ByteCntOfRow == 0)");
     API_CHECK(ByteCndOfColumn == 0, kInvalid, "(ByteCndOfColumn == 0)");
-    // Every row of the table the caller gives must be there.
-    for (uint32_t i = 0; i < *ByteCntOfRow; ++i)
-        API_CHECK(pInterface[i] == NULL, kInvalid, "(pInterface[i] == NULL)");
     return EApiConnMgmtGetFailoverGroupEmul(pInterface, ByteCntOfRow, ByteCndOfColumn);
 }
 

@@ -860,6 +860,14 @@ VornModemMgmtStatus_t VornCMTGetFailoverGroup(char **pInterface, uint32_t *ByteC
         LOGFILE("vornCMTGetFailoverGroup() ERROR totalNumOfInterface:%d \n", names);
         return EAPI_STATUS_MORE_DATA;
     }
+    // A row the names need that is not there: refused before anything is
+    // written (rows past the names are not looked at).
+    for (uint32_t i = 0; i < names; ++i) {
+        if (pInterface[i] == NULL) {
+            LOGFILE("vornCMTGetFailoverGroup() ERROR pInterface[%d] is NULL\n", i);
+            return EAPI_STATUS_INVALID_PARAMETER;
+        }
+    }
     *ByteCntOfRow = names;
     uint32_t row = 0;
     for (const char *p = line; *p != '\0';) {
