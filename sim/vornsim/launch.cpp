@@ -15,6 +15,7 @@
 // into /etc, ...) are carried over onto the overlay.
 #include "launch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -290,6 +291,22 @@ void forwardSignals()
         ::sigaction(sig, &sa, nullptr);
 }
 
+// LD_PRELOAD with `shim` first, in place of any shim an outer board put
+// there (one shim per process).
+std::string withShim(const char* preload, const std::string& shim)
+{
+    std::string out = shim;
+    std::string_view rest = preload ? preload : "";
+    while (!rest.empty()) {
+        const size_t end = std::min(rest.find_first_of(": "), rest.size());
+        const std::string_view entry = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (!entry.empty() && !entry.ends_with("/libvornsim_shim.so") && entry != "libvornsim_shim.so")
+            out.append(":").append(entry);
+    }
+    return out;
+}
+
 int exitCode(int status)
 {
     if (WIFEXITED(status))
@@ -321,13 +338,7 @@ int exitCode(int status)
         }
         ::setenv("PATH", path.c_str(), 1);
         if (!opt.shim.empty()) {
-            std::string preload = opt.shim;
-            const char* old = std::getenv("LD_PRELOAD");
-            if (old && *old && std::string_view(old).find(opt.shim) == std::string_view::npos)
-                preload += std::string(":") + old;
-            else if (old && *old)
-                preload = old;
-            ::setenv("LD_PRELOAD", preload.c_str(), 1);
+            ::setenv("LD_PRELOAD", withShim(std::getenv("LD_PRELOAD"), opt.shim).c_str(), 1);
             // The shim comes before a sanitizer runtime; let it.
             std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
             if (asan.find("verify_asan_link_order") == std::string::npos)
