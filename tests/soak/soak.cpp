@@ -171,8 +171,8 @@ struct Command {
     const char* part;
 };
 
-// vornapiapp's commands over the same values, with their output as Parts
-// of its documentation give it.
+// vornapiapp's commands over the same values, with the exact output the
+// tool prints for them (its fixed result lines).
 const std::vector<Command> kAppCommands = {
     {{"vcpwakeup", "getenabledwakeuptype"}, "WakeupType:0x51\n", nullptr},
     {{"vcpwakeup", "getlastwakeupsource"}, "WakeupSource:0x10\n", nullptr},
