@@ -9,13 +9,31 @@ namespace {
 
 constexpr const char kSrc[] = "lib/lib/EApiEmulModemMgmt";
 
-// One trace line per byte of an identity buffer: as many bytes as the
-// length holds after the call, never more than the capacity given.
-void traceIdentityBytes(const char *pBuffer, uint32_t length, uint32_t capacity)
+// The statuses the text reports hand up; the failover group's as well.
+constexpr EApiStatus_t kText[] = {EAPI_STATUS_UNSUPPORTED, EAPI_STATUS_MORE_DATA};
+constexpr EApiStatus_t kGroup[] = {EAPI_STATUS_UNSUPPORTED, EAPI_STATUS_MORE_DATA,
+                                   EAPI_STATUS_INVALID_PARAMETER};
+
+// The end of a function that reads one number: its status and the number
+// traced, the status mapped.
+EApiStatus_t valueResult(const char *func, unsigned line, VornModemMgmtStatus_t ret,
+                         const uint32_t *pValue)
 {
-    uint32_t n = length < capacity ? length : capacity;
+    TRACE_OF(func, " ret:0x%02x, *pValue:%d\n", ret, *pValue);
+    return vorn::emulMapPassed(kSrc, func, line, ret, vorn::kPassUnsupported);
+}
+
+// The end of an identity read (ICCID, IMSI): its status traced, then one
+// line per byte of the buffer, as many as the length holds after the call
+// but never more than the capacity given; the status mapped.
+EApiStatus_t identityResult(const char *func, unsigned line, VornModemMgmtStatus_t ret,
+                            const char *pBuffer, const uint32_t *pBufLen, uint32_t capacity)
+{
+    TRACE_OF(func, " ret:0x%02x \n", ret);
+    const uint32_t n = *pBufLen < capacity ? *pBufLen : capacity;
     for (uint32_t i = 0; i < n; ++i)
         LOGFILE("pBuffer[%d]:0x%02x\n", i, static_cast<unsigned char>(pBuffer[i]));
+    return vorn::emulMapPassed(kSrc, func, line, ret, kText);
 }
 
 }  // namespace
@@ -24,254 +42,174 @@ extern "C" {
 
 EApiStatus_t EApiModemMgmtGetNumberofModemsEmul(uint32_t *pValue)
 {
-    LOGFILE("eApiModemMgmtGetNumberofModemsEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTGetNumberofModems(pValue);
-    LOGFILE("eApiModemMgmtGetNumberofModemsEmul() ret:0x%02x, *pValue:%d\n", ret, *pValue);
-    return EMUL_MAP(kSrc, ret);
+    TRACE(" \n");
+    return valueResult(__func__, __LINE__, VornMMTGetNumberofModems(pValue), pValue);
 }
 
 EApiStatus_t EApiModemMgmtGetModemInfoEmul(ConnMgrModemInfo_t *pModemList, uint32_t *pModemCnt)
 {
-    LOGFILE("eApiModemMgmtGetModemInfoEmul() *pModemCnt:%d \n", *pModemCnt);
-    VornModemMgmtStatus_t ret = VornMMTGetModemInfo(pModemList, pModemCnt);
-    LOGFILE("eApiModemMgmtGetModemInfoEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP_PASS(kSrc, ret, EAPI_STATUS_MORE_DATA);
+    return EMUL_CALL_PASS(kSrc, kText, VornMMTGetModemInfo(pModemList, pModemCnt),
+                          " *pModemCnt:%d \n", *pModemCnt);
 }
 
 EApiStatus_t EApiModemMgmtStartNetworkEmul(uint32_t Index)
 {
-    LOGFILE("eApiModemMgmtStartNetworkEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTStartNetwork(Index);
-    LOGFILE("eApiModemMgmtStartNetworkEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTStartNetwork(Index), " \n");
 }
 
 EApiStatus_t EApiModemMgmtStopNetworkEmul(uint32_t Index)
 {
-    LOGFILE("eApiModemMgmtStopNetworkEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTStopNetwork(Index);
-    LOGFILE("eApiModemMgmtStopNetworkEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTStopNetwork(Index), " \n");
 }
 
 EApiStatus_t EApiModemMgmtPowerOnEmul(uint32_t Index)
 {
-    LOGFILE("eApiModemMgmtPowerOnEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTPowerOn(Index);
-    LOGFILE("eApiModemMgmtPowerOnEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTPowerOn(Index), " \n");
 }
 
 EApiStatus_t EApiModemMgmtPowerOffEmul(uint32_t Index)
 {
-    LOGFILE("eApiModemMgmtPowerOffEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTPowerOff(Index);
-    LOGFILE("eApiModemMgmtPowerOffEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTPowerOff(Index), " \n");
 }
 
 EApiStatus_t EApiModemMgmtRestartEmul(uint32_t Index)
 {
-    LOGFILE("eApiModemMgmtRestartEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTRestart(Index);
-    LOGFILE("eApiModemMgmtRestartEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTRestart(Index), " \n");
 }
 
 EApiStatus_t EApiModemMgmtResetProfileEmul(void)
 {
-    LOGFILE("eApiModemMgmtResetProfileEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTResetProfile();
-    LOGFILE("eApiModemMgmtResetProfileEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTResetProfile(), " \n");
 }
 
 EApiStatus_t EApiModemMgmtSetKeepAliveEmul(uint32_t Enable)
 {
-    LOGFILE("eApiModemMgmtSetKeepAliveEmul() Enable:%d\n", Enable);
-    VornModemMgmtStatus_t ret = VornMMTSetKeepAlive(Enable);
-    LOGFILE("eApiModemMgmtSetKeepAliveEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTSetKeepAlive(Enable), " Enable:%d\n", Enable);
 }
 
 EApiStatus_t EApiModemMgmtGetKeepAliveStatusEmul(uint32_t *pValue)
 {
-    LOGFILE("eApiModemMgmtGetKeepAliveStatusEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTGetKeepAliveStatus(pValue);
-    LOGFILE("eApiModemMgmtGetKeepAliveStatusEmul() ret:0x%02x, *pValue:%d\n", ret, *pValue);
-    return EMUL_MAP(kSrc, ret);
+    TRACE(" \n");
+    return valueResult(__func__, __LINE__, VornMMTGetKeepAliveStatus(pValue), pValue);
 }
 
 EApiStatus_t EApiConnMgmtSetFailoverEmul(uint32_t Enable)
 {
-    LOGFILE("eApiConnMgmtSetFailoverEmul() Enable:%d\n", Enable);
-    VornModemMgmtStatus_t ret = VornCMTSetFailover(Enable);
-    LOGFILE("eApiConnMgmtSetFailoverEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornCMTSetFailover(Enable), " Enable:%d\n", Enable);
 }
 
 EApiStatus_t EApiModemMgmtSwitchSIMEmul(uint32_t Index, uint32_t SimSlotId)
 {
-    LOGFILE("eApiModemMgmtSwitchSIMEmul() SimSlotId:%d\n", SimSlotId);
-    VornModemMgmtStatus_t ret = VornMMTSwitchSIM(Index, SimSlotId);
-    LOGFILE("eApiModemMgmtSwitchSIMEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTSwitchSIM(Index, SimSlotId), " SimSlotId:%d\n", SimSlotId);
 }
 
 EApiStatus_t EApiModemMgmtGetAttachedStatusEmul(uint32_t Index, ConnMgrModemAttachedStatus_t *pStatus)
 {
-    LOGFILE("eApiModemMgmtGetAttachedStatusEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTGetAttachedStatus(Index, pStatus);
-    LOGFILE("eApiModemMgmtGetAttachedStatusEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTGetAttachedStatus(Index, pStatus), " \n");
 }
 
 EApiStatus_t EApiModemMgmtGetStatusEmul(uint32_t Index, ConnMgrModemStatus_t *pStatus)
 {
-    LOGFILE("eApiModemMgmtGetStatusEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTGetStatus(Index, pStatus);
-    LOGFILE("eApiModemMgmtGetStatusEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP_PASS(kSrc, ret, EAPI_STATUS_MORE_DATA);
+    return EMUL_CALL_PASS(kSrc, kText, VornMMTGetStatus(Index, pStatus), " \n");
 }
 
 EApiStatus_t EApiModemMgmtUnlockPINEmul(uint32_t Index, const char *pPinCode)
 {
-    LOGFILE("eApiModemMgmtUnlockPINEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTUnlockPIN(Index, pPinCode);
-    LOGFILE("eApiModemMgmtUnlockPINEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTUnlockPIN(Index, pPinCode), " \n");
 }
 
 EApiStatus_t EApiModemMgmtSetFlightModeEmul(uint32_t Index, VORN_CMM_FLIGHT_MODE_STATE FlightMode)
 {
-    LOGFILE("eApiModemMgmtSetFlightModeEmul() FlightMode:%d\n", FlightMode);
-    VornModemMgmtStatus_t ret = VornMMTSetFlightMode(Index, FlightMode);
-    LOGFILE("eApiModemMgmtSetFlightModeEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTSetFlightMode(Index, FlightMode), " FlightMode:%d\n", FlightMode);
 }
 
 EApiStatus_t EApiModemMgmtSetAPNEmul(const char *pApn)
 {
-    LOGFILE("eApiModemMgmtSetAPNEmul() pApn:%s\n", pApn);
-    VornModemMgmtStatus_t ret = VornMMTSetAPN(pApn);
-    LOGFILE("eApiModemMgmtSetAPNEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTSetAPN(pApn), " pApn:%s\n", pApn);
 }
 
 EApiStatus_t EApiModemMgmtSetUserEmul(const char *pUser)
 {
-    LOGFILE("eApiModemMgmtSetUserEmul() pUser:%s\n", pUser);
-    VornModemMgmtStatus_t ret = VornMMTSetUser(pUser);
-    LOGFILE("eApiModemMgmtSetUserEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTSetUser(pUser), " pUser:%s\n", pUser);
 }
 
 EApiStatus_t EApiModemMgmtSetPasswordEmul(const char *pPassword)
 {
-    LOGFILE("eApiModemMgmtSetPasswordEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTSetPassword(pPassword);
-    LOGFILE("eApiModemMgmtSetPasswordEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTSetPassword(pPassword), " \n");
 }
 
 EApiStatus_t EApiModemMgmtSetIPTypeEmul(uint32_t IpType)
 {
-    LOGFILE("eApiModemMgmtSetIPTypeEmul() IpType:%d\n", IpType);
-    VornModemMgmtStatus_t ret = VornMMTSetIPType(IpType);
-    LOGFILE("eApiModemMgmtSetIPTypeEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTSetIPType(IpType), " IpType:%d\n", IpType);
 }
 
 EApiStatus_t EApiModemMgmtCheckCarrierEmul(uint32_t Index, ConnMgrModemCarrierInfo_t *pCarrierInfo)
 {
-    LOGFILE("eApiModemMgmtCheckCarrierEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTCheckCarrier(Index, pCarrierInfo);
-    LOGFILE("eApiModemMgmtCheckCarrierEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP_PASS(kSrc, ret, EAPI_STATUS_MORE_DATA);
+    return EMUL_CALL_PASS(kSrc, kText, VornMMTCheckCarrier(Index, pCarrierInfo), " \n");
 }
 
 EApiStatus_t EApiModemMgmtSwitchCarrierEmul(uint32_t Index, ConnMgrModemCarrierMcc_t *pMcc, ConnMgrModemCarrierMnc_t *pMnc)
 {
-    LOGFILE("eApiModemMgmtSwitchCarrierEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTSwitchCarrier(Index, pMcc, pMnc);
-    LOGFILE("eApiModemMgmtSwitchCarrierEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTSwitchCarrier(Index, pMcc, pMnc), " \n");
 }
 
 EApiStatus_t EApiModemMgmtGetICCIDEmul(uint32_t Index, char *pBuffer, uint32_t *pBufLen)
 {
-    LOGFILE("eApiModemMgmtGetICCIDEmul() *pBufLen:%d\n", *pBufLen);
-    uint32_t capacity = *pBufLen;
-    VornModemMgmtStatus_t ret = VornMMTGetICCID(Index, pBuffer, pBufLen);
-    LOGFILE("eApiModemMgmtGetICCIDEmul() ret:0x%02x \n", ret);
-    traceIdentityBytes(pBuffer, *pBufLen, capacity);
-    return EMUL_MAP_PASS(kSrc, ret, EAPI_STATUS_MORE_DATA);
+    TRACE(" *pBufLen:%d\n", *pBufLen);
+    const uint32_t capacity = *pBufLen;
+    return identityResult(__func__, __LINE__, VornMMTGetICCID(Index, pBuffer, pBufLen), pBuffer,
+                          pBufLen, capacity);
 }
 
 EApiStatus_t EApiModemMgmtGetIMSIEmul(uint32_t Index, char *pBuffer, uint32_t *pBufLen)
 {
-    LOGFILE("eApiModemMgmtGetIMSIEmul() *pBufLen:%d\n", *pBufLen);
-    uint32_t capacity = *pBufLen;
-    VornModemMgmtStatus_t ret = VornMMTGetIMSI(Index, pBuffer, pBufLen);
-    LOGFILE("eApiModemMgmtGetIMSIEmul() ret:0x%02x \n", ret);
-    traceIdentityBytes(pBuffer, *pBufLen, capacity);
-    return EMUL_MAP_PASS(kSrc, ret, EAPI_STATUS_MORE_DATA);
+    TRACE(" *pBufLen:%d\n", *pBufLen);
+    const uint32_t capacity = *pBufLen;
+    return identityResult(__func__, __LINE__, VornMMTGetIMSI(Index, pBuffer, pBufLen), pBuffer,
+                          pBufLen, capacity);
 }
 
 EApiStatus_t EApiModemMgmtGetSignalStrengthEmul(uint32_t Index, uint32_t *pValue)
 {
-    LOGFILE("eApiModemMgmtGetSignalStrengthEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTGetSignalStrength(Index, pValue);
-    LOGFILE("eApiModemMgmtGetSignalStrengthEmul() ret:0x%02x, *pValue:%d \n", ret, *pValue);
+    TRACE(" \n");
+    const VornModemMgmtStatus_t ret = VornMMTGetSignalStrength(Index, pValue);
+    TRACE(" ret:0x%02x, *pValue:%d \n", ret, *pValue);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiModemMgmtGetAdvancedSignalInfoEmul(uint32_t Index, ConnMgrModemAdvSignalInfo_t *pAdvSignalInfo)
 {
-    LOGFILE("eApiModemMgmtGetAdvancedSignalInfoEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTGetAdvancedSignalInfo(Index, pAdvSignalInfo);
-    LOGFILE("eApiModemMgmtGetAdvancedSignalInfoEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornMMTGetAdvancedSignalInfo(Index, pAdvSignalInfo), " \n");
 }
 
 EApiStatus_t EApiModemMgmtGetProfileEmul(ConnMgrModemProfile_t *pProfile)
 {
-    LOGFILE("eApiModemMgmtGetProfileEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTGetProfile(pProfile);
-    LOGFILE("eApiModemMgmtGetProfileEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP_PASS(kSrc, ret, EAPI_STATUS_MORE_DATA);
+    return EMUL_CALL_PASS(kSrc, kText, VornMMTGetProfile(pProfile), " \n");
 }
 
 EApiStatus_t EApiModemMgmtGetCellLocationInfoEmul(uint32_t Index, ConnMgrModemCellLocationInfo_t *pCellLocInfo)
 {
-    LOGFILE("eApiModemMgmtGetCellLocationInfoEmul() \n");
-    VornModemMgmtStatus_t ret = VornMMTGetCellLocationInfo(Index, pCellLocInfo);
-    LOGFILE("eApiModemMgmtGetCellLocationInfoEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP_PASS(kSrc, ret, EAPI_STATUS_MORE_DATA);
+    return EMUL_CALL_PASS(kSrc, kText, VornMMTGetCellLocationInfo(Index, pCellLocInfo), " \n");
 }
 
 EApiStatus_t EApiConnMgmtGetFailoverStatusEmul(uint32_t *pValue)
 {
-    LOGFILE("eApiConnMgmtGetFailoverStatusEmul() \n");
-    VornModemMgmtStatus_t ret = VornCMTGetFailoverStatus(pValue);
-    LOGFILE("eApiConnMgmtGetFailoverStatusEmul() ret:0x%02x, *pValue:%d\n", ret, *pValue);
-    return EMUL_MAP(kSrc, ret);
+    TRACE(" \n");
+    return valueResult(__func__, __LINE__, VornCMTGetFailoverStatus(pValue), pValue);
 }
 
 EApiStatus_t EApiConnMgmtSetFailoverGroupEmul(char **pInterface, uint32_t InterfaceCnt)
 {
-    LOGFILE("eApiConnMgmtSetFailoverGroupEmul() InterfaceCnt:%d\n", InterfaceCnt);
-    VornModemMgmtStatus_t ret = VornCMTSetFailoverGroup(pInterface, InterfaceCnt);
-    LOGFILE("eApiConnMgmtSetFailoverGroupEmul() ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornCMTSetFailoverGroup(pInterface, InterfaceCnt), " InterfaceCnt:%d\n",
+                     InterfaceCnt);
 }
 
 EApiStatus_t EApiConnMgmtGetFailoverGroupEmul(char **pInterface, uint32_t *ByteCntOfRow, uint32_t ByteCndOfColumn)
 {
-    LOGFILE("eApiConnMgmtGetFailoverGroupEmul() *ByteCntOfRow:%d, ByteCndOfColumn:%d \n", *ByteCntOfRow, ByteCndOfColumn);
-    VornModemMgmtStatus_t ret = VornCMTGetFailoverGroup(pInterface, ByteCntOfRow, ByteCndOfColumn);
-    LOGFILE("eApiConnMgmtGetFailoverGroupEmul() ret:0x%02x, *ByteCntOfRow:%d, ByteCndOfColumn:%d\n", ret, *ByteCntOfRow, ByteCndOfColumn);
-    return EMUL_MAP_PASS(kSrc, ret, EAPI_STATUS_MORE_DATA, EAPI_STATUS_INVALID_PARAMETER);
+    TRACE(" *ByteCntOfRow:%d, ByteCndOfColumn:%d \n", *ByteCntOfRow, ByteCndOfColumn);
+    const VornModemMgmtStatus_t ret = VornCMTGetFailoverGroup(pInterface, ByteCntOfRow, ByteCndOfColumn);
+    TRACE(" ret:0x%02x, *ByteCntOfRow:%d, ByteCndOfColumn:%d\n", ret, *ByteCntOfRow, ByteCndOfColumn);
+    return vorn::emulMapPassed(kSrc, __func__, __LINE__, ret, kGroup);
 }
 
 }  // extern "C"

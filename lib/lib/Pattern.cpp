@@ -49,7 +49,7 @@ EApiStatus_t emulMap(const EmulMapping &map, const char *src, const char *func, 
 }
 
 EApiStatus_t emulMapPassed(const char *src, const char *func, unsigned line, uint32_t status,
-                           std::initializer_list<EApiStatus_t> passed)
+                           std::span<const EApiStatus_t> passed)
 {
     // The one listed status that matters here becomes the mapping's row.
     const EmulRow row{status};
@@ -59,6 +59,13 @@ EApiStatus_t emulMapPassed(const char *src, const char *func, unsigned line, uin
     const EmulMapping map{listed ? std::span<const EmulRow>(&row, 1) : std::span<const EmulRow>(),
                           kEmulReportedError};
     return emulMap(map, src, func, line, status);
+}
+
+EApiStatus_t emulTraceMap(const char *src, const char *func, unsigned line, uint32_t status,
+                          std::span<const EApiStatus_t> passed)
+{
+    TRACE_OF(func, " ret:0x%02x \n", status);
+    return emulMapPassed(src, func, line, status, passed);
 }
 
 }  // namespace vorn

@@ -1,21 +1,31 @@
 // The call patterns shared by every family.
 //
 // API layer (lib/iotapi), per exported function:
-//     LOGFILE("eApiFoo() Id:%d\n", Id);                 // trace
-//     API_CHECK_INITIALIZED();                           // initialised check
-//     API_CHECK(pValue == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pValue == NULL)");
+//     TRACE(" Id:%d\n", Id);                    // trace "eApiFoo() Id:..."
+//     API_CHECK_INITIALIZED();                  // initialised check
+//     API_CHECK_ARG(pValue == NULL);            // reports "(pValue == NULL)"
+//     API_CHECK(Id > 3, EAPI_STATUS_UNSUPPORTED, "Unsupported Id");
 //     return EApiFooEmul(Id, pValue);
 //
 // Emulation layer, per function:
-//     LOGFILE("eApiFooEmul() Id:%d\n", Id);
+//     return EMUL_CALL(kSrc, VornFoo(Id, pValue), " Id:%d\n", Id);
+// traces the entry, calls the board-support function, traces
+// "eApiFooEmul() ret:0x%02x \n" and maps the status (EMUL_MAP, below);
+// a function that traces outputs after the call writes the three steps
+// itself:
+//     TRACE(" Id:%d\n", Id);
 //     EApiStatus_t ret = VornFoo(Id, pValue);
-//     LOGFILE("eApiFooEmul() ret:0x%02x\n", ret);
-//     return EMUL_MAP(kSrc, ret);                        // + pass-through statuses
+//     TRACE(" ret:0x%02x, *pValue:%d\n", ret, *pValue);
+//     return EMUL_MAP(kSrc, ret);
 //
 // where kSrc is the source's name in its reports ("lib/lib/EApiEmulFoo").
 //
-// Reports name the reporting function through __func__ and the line of the
-// report through __LINE__.
+// Traces name the tracing function through __func__ (its first letter in
+// lower case); a trace under another name writes that name out with
+// LOGFILE, so the exceptions stand out. Reports name the reporting function
+// through __func__ and the line of the report through __LINE__. The text of
+// an argument check is, as a rule, its condition in parentheses, and
+// API_CHECK_ARG derives it; API_CHECK writes other texts out.
 #pragma once
 
 #include <initializer_list>
@@ -50,6 +60,39 @@
             return (status);                             \
         }                                                \
     } while (0)
+
+// The check whose text is its condition in parentheses, with
+// EAPI_STATUS_INVALID_PARAMETER: API_CHECK_ARG(pValue == NULL) reports
+// "(pValue == NULL)".
+#define API_CHECK_ARG(cond) API_CHECK(cond, EAPI_STATUS_INVALID_PARAMETER, "(" #cond ")")
+
+// The checks of a text out-buffer and its length, in this order: buffer
+// NULL, length NULL, length zero. API_CHECK_BUFFER(pBuffer, pBufLen)
+// reports "(pBuffer == NULL)", "(pBufLen == NULL)", "(*pBufLen == 0)"; the
+// FIELD forms, for the fields of a record, write the length as
+// "(*(pRec->pLen) == 0)". The LENGTH forms check the length alone.
+#define API_CHECK_LENGTH(len) \
+    API_CHECK_ARG(len == NULL); \
+    API_CHECK_ARG(*len == 0)
+#define API_CHECK_BUFFER(buf, len) \
+    API_CHECK_ARG(buf == NULL);    \
+    API_CHECK_LENGTH(len)
+#define API_CHECK_FIELD_LENGTH(len) \
+    API_CHECK_ARG(len == NULL);     \
+    API_CHECK_ARG(*(len) == 0)
+#define API_CHECK_FIELD_BUFFER(buf, len) \
+    API_CHECK_ARG(buf == NULL);          \
+    API_CHECK_FIELD_LENGTH(len)
+
+// A trace line of the calling function: "<name>()" and the text, where
+// <name> is the function's name with its first letter in lower case.
+// TRACE(" Index:%d \n", Index) in VornMMTPowerOn writes
+// "vornMMTPowerOn() Index:0 \n".
+#define TRACE(fmt, ...) TRACE_OF(__func__, fmt __VA_OPT__(, ) __VA_ARGS__)
+// The same for the function named `func` (a helper that traces for its
+// caller is given the caller's __func__).
+#define TRACE_OF(func, fmt, ...) \
+    LOGFILE("%c%s()" fmt, ::vorn::tracedInitial(func), (func) + 1 __VA_OPT__(, ) __VA_ARGS__)
 
 namespace vorn {
 
@@ -119,10 +162,29 @@ EApiStatus_t emulMap(const EmulMapping &map, const char *src, const char *func, 
 // `passed` reported "E" (with an empty text) and handed up, any other
 // failure reported "E" and returned as EAPI_STATUS_ERROR.
 EApiStatus_t emulMapPassed(const char *src, const char *func, unsigned line, uint32_t status,
-                           std::initializer_list<EApiStatus_t> passed);
+                           std::span<const EApiStatus_t> passed);
+inline EApiStatus_t emulMapPassed(const char *src, const char *func, unsigned line,
+                                  uint32_t status, std::initializer_list<EApiStatus_t> passed)
+{
+    return emulMapPassed(src, func, line, status, std::span(passed.begin(), passed.size()));
+}
 
 // The value behind p, or 0 for a NULL pointer (traces print 0 for absent values).
 inline uint32_t derefOr0(const uint32_t *p) { return p ? *p : 0; }
+
+// The first letter of a traced name: a function's first letter in lower case.
+constexpr int tracedInitial(const char *func)
+{
+    return func[0] >= 'A' && func[0] <= 'Z' ? func[0] - 'A' + 'a' : func[0];
+}
+
+// The statuses most emulation functions hand up.
+inline constexpr EApiStatus_t kPassUnsupported[] = {EAPI_STATUS_UNSUPPORTED};
+
+// The end of an emulation function: traces "<name>() ret:0x%02x \n" for
+// the function `func` and maps `status` as emulMapPassed does.
+EApiStatus_t emulTraceMap(const char *src, const char *func, unsigned line, uint32_t status,
+                          std::span<const EApiStatus_t> passed);
 
 }  // namespace vorn
 
@@ -134,7 +196,17 @@ inline uint32_t derefOr0(const uint32_t *p) { return p ? *p : 0; }
 #define EMUL_MAP_WITH(map, src, status, ...) \
     ::vorn::emulMap((map), (src), __func__, __LINE__, (status) __VA_OPT__(, ) __VA_ARGS__)
 #define EMUL_MAP(src, status) \
-    ::vorn::emulMapPassed((src), __func__, __LINE__, (status), {EAPI_STATUS_UNSUPPORTED})
+    ::vorn::emulMapPassed((src), __func__, __LINE__, (status), ::vorn::kPassUnsupported)
 #define EMUL_MAP_PASS(src, status, ...)                            \
     ::vorn::emulMapPassed((src), __func__, __LINE__, (status), \
                           {EAPI_STATUS_UNSUPPORTED, __VA_ARGS__})
+
+// Trace-call-map, the whole of most emulation functions: the entry trace
+// (`entry` and its values), the board-support call, the trace of its status
+// ("ret:0x%02x \n") and the mapping of EMUL_MAP. EMUL_CALL_PASS hands up
+// the statuses of the array `passed` (EAPI_STATUS_UNSUPPORTED among them).
+#define EMUL_CALL(src, call, entry, ...) \
+    EMUL_CALL_PASS(src, ::vorn::kPassUnsupported, call, entry __VA_OPT__(, ) __VA_ARGS__)
+#define EMUL_CALL_PASS(src, passed, call, entry, ...) \
+    (TRACE(entry __VA_OPT__(, ) __VA_ARGS__),         \
+     ::vorn::emulTraceMap((src), __func__, __LINE__, (call), (passed)))
