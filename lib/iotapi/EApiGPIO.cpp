@@ -7,41 +7,41 @@ extern "C" {
 
 EApiStatus_t EApiGPIOGetLevel(EApiId_t Id, uint32_t Bitmask, uint32_t *pLevel)
 {
-    LOGFILE("eApiGPIOGetLevel() Id:%d, Bitmask:0x%02x\n", Id, Bitmask);
+    TRACE(" Id:%d, Bitmask:0x%02x\n", Id, Bitmask);
     API_CHECK_INITIALIZED();
-    API_CHECK(Bitmask == 0, EAPI_STATUS_INVALID_PARAMETER, "(Bitmask == 0)");
-    API_CHECK(pLevel == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pLevel == NULL)");
+    API_CHECK_ARG(Bitmask == 0);
+    API_CHECK_ARG(pLevel == NULL);
     return EApiGPIOGetLevelEmul(Id, Bitmask, pLevel);
 }
 
 EApiStatus_t EApiGPIOSetLevel(EApiId_t Id, uint32_t Bitmask, uint32_t Level)
 {
-    LOGFILE("eApiGPIOSetLevel() Id:%d, Bitmask:0x%02x, Level:%d \n", Id, Bitmask, Level);
+    TRACE(" Id:%d, Bitmask:0x%02x, Level:%d \n", Id, Bitmask, Level);
     API_CHECK_INITIALIZED();
-    API_CHECK(Bitmask == 0, EAPI_STATUS_INVALID_PARAMETER, "(Bitmask == 0)");
+    API_CHECK_ARG(Bitmask == 0);
     return EApiGPIOSetLevelEmul(Id, Bitmask, Level);
 }
 
 EApiStatus_t EApiGPIOGetDirection(EApiId_t Id, uint32_t Bitmask, uint32_t *pDirection)
 {
-    LOGFILE("eApiGPIOGetDirection() Id:%d, Bitmask:0x%02x \n", Id, Bitmask);
+    TRACE(" Id:%d, Bitmask:0x%02x \n", Id, Bitmask);
     API_CHECK_INITIALIZED();
-    API_CHECK(Bitmask == 0, EAPI_STATUS_INVALID_PARAMETER, "(Bitmask == 0)");
-    API_CHECK(pDirection == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pDirection == NULL)");
+    API_CHECK_ARG(Bitmask == 0);
+    API_CHECK_ARG(pDirection == NULL);
     return EApiGPIOGetDirectionEmul(Id, Bitmask, pDirection);
 }
 
 EApiStatus_t EApiGPIOSetDirection(EApiId_t Id, uint32_t Bitmask, uint32_t Direction)
 {
-    LOGFILE("eApiGPIOSetDirection() Id:%d, Bitmask:0x%02x, Direction:%d \n", Id, Bitmask, Direction);
+    TRACE(" Id:%d, Bitmask:0x%02x, Direction:%d \n", Id, Bitmask, Direction);
     API_CHECK_INITIALIZED();
-    API_CHECK(Bitmask == 0, EAPI_STATUS_INVALID_PARAMETER, "(Bitmask == 0)");
+    API_CHECK_ARG(Bitmask == 0);
     return EApiGPIOSetDirectionEmul(Id, Bitmask, Direction);
 }
 
 EApiStatus_t EApiGPIOGetDirectionCaps(EApiId_t Id, uint32_t *pInputs, uint32_t *pOutputs)
 {
-    LOGFILE("eApiGPIOGetDirectionCaps() Id:%d \n", Id);
+    TRACE(" Id:%d \n", Id);
     API_CHECK_INITIALIZED();
     API_CHECK(pOutputs == NULL && pInputs == NULL, EAPI_STATUS_INVALID_PARAMETER,
               "((pOutputs==NULL)&&(pInputs==NULL))");

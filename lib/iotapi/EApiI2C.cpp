@@ -41,17 +41,17 @@ extern "C" {
 
 EApiStatus_t EApiI2CGetBusCap(EApiId_t Id, uint32_t *pMaxBlkLen)
 {
-    LOGFILE("eApiI2CGetBusCap() Id=0x%02x\n", Id);
+    TRACE(" Id=0x%02x\n", Id);
     API_CHECK_INITIALIZED();
-    API_CHECK(pMaxBlkLen == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pMaxBlkLen == NULL)");
+    API_CHECK_ARG(pMaxBlkLen == NULL);
     return EApiI2CGetBusCapEmul(Id, pMaxBlkLen);
 }
 
 EApiStatus_t EApiI2CWriteReadRaw(EApiId_t Id, uint8_t Addr, void *pWBuffer, uint32_t WriteBCnt,
                                  void *pRBuffer, uint32_t RBufLen, uint32_t ReadBCnt)
 {
-    LOGFILE("eApiI2CWriteReadRaw() Id=0x%02x;Addr=0x%02x;WriteBCnt=0x%02x;RBufLen=0x%02x;ReadBCnt=0x%02x\n",
-            Id, Addr, WriteBCnt, RBufLen, ReadBCnt);
+    TRACE(" Id=0x%02x;Addr=0x%02x;WriteBCnt=0x%02x;RBufLen=0x%02x;ReadBCnt=0x%02x\n",
+          Id, Addr, WriteBCnt, RBufLen, ReadBCnt);
     API_CHECK_INITIALIZED();
     const uint32_t WriteLen = WriteBCnt ? WriteBCnt - 1 : 0;
     uint32_t ReadLen = ReadBCnt ? ReadBCnt - 1 : 0;
@@ -74,12 +74,12 @@ EApiStatus_t EApiI2CWriteReadRaw(EApiId_t Id, uint8_t Addr, void *pWBuffer, uint
 EApiStatus_t EApiI2CReadTransfer(EApiId_t Id, uint32_t Addr, uint32_t Cmd, void *pBuffer,
                                  uint32_t BufLen, uint32_t ByteCnt)
 {
-    LOGFILE("eApiI2CReadTransfer() Id=0x%02x;Addr=0x%02x;Cmd=0x%02x;BufLen=0x%02x;ByteCnt=0x%02x\n", Id,
-            Addr, Cmd, BufLen, ByteCnt);
+    TRACE(" Id=0x%02x;Addr=0x%02x;Cmd=0x%02x;BufLen=0x%02x;ByteCnt=0x%02x\n", Id,
+          Addr, Cmd, BufLen, ByteCnt);
     API_CHECK_INITIALIZED();
-    API_CHECK(pBuffer == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pBuffer == NULL)");
-    API_CHECK(BufLen == 0, EAPI_STATUS_INVALID_PARAMETER, "(BufLen == 0)");
-    API_CHECK(ByteCnt == 0, EAPI_STATUS_INVALID_PARAMETER, "(ByteCnt == 0)");
+    API_CHECK_ARG(pBuffer == NULL);
+    API_CHECK_ARG(BufLen == 0);
+    API_CHECK_ARG(ByteCnt == 0);
     uint32_t MaxBlkLen = 0;
     if (EApiI2CGetBusCap(Id, &MaxBlkLen) != EAPI_STATUS_SUCCESS)
         return EAPI_STATUS_UNSUPPORTED;
@@ -87,14 +87,14 @@ EApiStatus_t EApiI2CReadTransfer(EApiId_t Id, uint32_t Addr, uint32_t Cmd, void 
     API_CHECK(EAPI_I2C_IS_10BIT_ADDR(Addr), EAPI_STATUS_UNSUPPORTED, "10Bit Address is not supported");
     // The read never goes past the caller's buffer: a longer read is refused
     // before anything reaches the bus.
-    API_CHECK(ByteCnt > BufLen, EAPI_STATUS_INVALID_PARAMETER, "(ByteCnt > BufLen)");
+    API_CHECK_ARG(ByteCnt > BufLen);
 
     uint8_t LclpBuffer[8] = {};
     const uint32_t LclCmdBcnt = encodeCommand(Cmd, LclpBuffer);
-    LOGFILE("eApiI2CReadTransfer() Cmd:0x%02x, LclCmdBcnt:%d, LclByteCnt:%d\n", Cmd, LclCmdBcnt,
-            LclCmdBcnt);
+    TRACE(" Cmd:0x%02x, LclCmdBcnt:%d, LclByteCnt:%d\n", Cmd, LclCmdBcnt,
+          LclCmdBcnt);
     for (uint32_t i = 0; i < LclCmdBcnt; ++i)
-        LOGFILE("eApiI2CReadTransfer() LclpBuffer[%d]:0x%02x\n", i, LclpBuffer[i]);
+        TRACE(" LclpBuffer[%d]:0x%02x\n", i, LclpBuffer[i]);
     return EApiI2CWriteReadEmul(Id, static_cast<uint8_t>(Addr), LclpBuffer, LclCmdBcnt + 1, LclCmdBcnt,
                                 pBuffer, ByteCnt + 1);
 }
@@ -102,11 +102,11 @@ EApiStatus_t EApiI2CReadTransfer(EApiId_t Id, uint32_t Addr, uint32_t Cmd, void 
 EApiStatus_t EApiI2CWriteTransfer(EApiId_t Id, uint32_t Addr, uint32_t Cmd, void *pBuffer,
                                   uint32_t ByteCnt)
 {
-    LOGFILE("eApiI2CWriteTransfer() Id=0x%02x;Addr=0x%02x;Cmd=0x%02x;ByteCnt=0x%02x\n", Id, Addr, Cmd,
-            ByteCnt);
+    TRACE(" Id=0x%02x;Addr=0x%02x;Cmd=0x%02x;ByteCnt=0x%02x\n", Id, Addr, Cmd,
+          ByteCnt);
     API_CHECK_INITIALIZED();
-    API_CHECK(pBuffer == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pBuffer == NULL)");
-    API_CHECK(ByteCnt == 0, EAPI_STATUS_INVALID_PARAMETER, "(ByteCnt == 0)");
+    API_CHECK_ARG(pBuffer == NULL);
+    API_CHECK_ARG(ByteCnt == 0);
     API_CHECK(EAPI_I2C_IS_10BIT_ADDR(Addr), EAPI_STATUS_UNSUPPORTED, "10Bit Address is not supported");
 
     // The count is checked against the bus limit before anything is
@@ -135,7 +135,7 @@ EApiStatus_t EApiI2CWriteTransfer(EApiId_t Id, uint32_t Addr, uint32_t Cmd, void
 
 EApiStatus_t EApiI2CProbeDevice(EApiId_t Id, uint32_t Addr)
 {
-    LOGFILE("eApiI2CProbeDevice() Id=0x%02x;Addr=0x%02x\n", Id, Addr);
+    TRACE(" Id=0x%02x;Addr=0x%02x\n", Id, Addr);
     API_CHECK_INITIALIZED();
     API_CHECK(EAPI_I2C_IS_10BIT_ADDR(Addr), EAPI_STATUS_UNSUPPORTED, "10Bit Address is not supported");
     uint8_t WBuffer[8] = {};

@@ -15,7 +15,7 @@ extern "C" {
 
 EApiStatus_t EApiLibInitialize(void)
 {
-    LOGFILE("eApiLibInitialize() \n");
+    TRACE(" \n");
     vorn::MutexGuard g(lifecycleMutex);
     if (vorn::isInitialized()) {
         REPORT_E(VORN_API_SRC, EAPI_STATUS_INITIALIZED, "Library Already Initialized");
@@ -29,7 +29,7 @@ EApiStatus_t EApiLibInitialize(void)
 
 EApiStatus_t EApiLibUnInitialize(void)
 {
-    LOGFILE("eApiLibUnInitialize() \n");
+    TRACE(" \n");
     vorn::MutexGuard g(lifecycleMutex);
     if (!vorn::isInitialized()) {
         REPORT_E(VORN_API_SRC, EAPI_STATUS_NOT_INITIALIZED, "Library Uninitialized");

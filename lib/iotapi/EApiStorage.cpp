@@ -22,9 +22,9 @@ EApiStatus_t EApiStorageAreaRead(EApiId_t Id, uint32_t Offset, void *pBuffer, ui
 {
     API_CHECK_INITIALIZED();
     STORAGE_INFO("Id=%d, Offset=%d, BufLen=%d, ByteCnt=%d\n", Id, Offset, BufLen, ByteCnt);
-    API_CHECK(pBuffer == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pBuffer == NULL)");
-    API_CHECK(ByteCnt == 0, EAPI_STATUS_INVALID_PARAMETER, "(ByteCnt == 0)");
-    API_CHECK(BufLen == 0, EAPI_STATUS_INVALID_PARAMETER, "(BufLen == 0)");
+    API_CHECK_ARG(pBuffer == NULL);
+    API_CHECK_ARG(ByteCnt == 0);
+    API_CHECK_ARG(BufLen == 0);
     // A read longer than the buffer is reported, but the answer stays
     // "unsupported": there is nothing to read.
     if (BufLen < ByteCnt)
@@ -36,8 +36,8 @@ EApiStatus_t EApiStorageAreaWrite(EApiId_t Id, uint32_t Offset, void *pBuffer, u
 {
     API_CHECK_INITIALIZED();
     STORAGE_INFO("Id=%d, Offset=%d, ByteCnt=%d\n", Id, Offset, ByteCnt);
-    API_CHECK(pBuffer == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pBuffer == NULL)");
-    API_CHECK(ByteCnt == 0, EAPI_STATUS_INVALID_PARAMETER, "(ByteCnt == 0)");
+    API_CHECK_ARG(pBuffer == NULL);
+    API_CHECK_ARG(ByteCnt == 0);
     return EAPI_STATUS_UNSUPPORTED;
 }
 

@@ -8,9 +8,9 @@ EApiStatus_t VornSystemBootSet(uint32_t Id, uint32_t Frequency, uint32_t DayofMo
                                uint32_t DayofWeek, uint32_t Hour, uint32_t Minute,
                                uint32_t Second)
 {
-    LOGFILE("vornSystemBootSet() Id:%d, Frequency:%d, DayofMonth:%d, DayofWeek:%d, Hour:%d, "
-            "Minute:%d, Second:%d\n",
-            Id, Frequency, DayofMonth, DayofWeek, Hour, Minute, Second);
+    TRACE(" Id:%d, Frequency:%d, DayofMonth:%d, DayofWeek:%d, Hour:%d, "
+          "Minute:%d, Second:%d\n",
+          Id, Frequency, DayofMonth, DayofWeek, Hour, Minute, Second);
     API_CHECK_INITIALIZED();
     API_CHECK(Id > VORN_ID_SYSTEM_BOOT_RESTART, EAPI_STATUS_UNSUPPORTED, "Unsupported Id");
     API_CHECK(Frequency > VORN_SYSTEM_BOOT_ENABLE_FREQUENCY_MONTHLY,
@@ -32,15 +32,15 @@ EApiStatus_t VornSystemBootGet(uint32_t Id, uint32_t *pFrequency, uint32_t *pDay
                                uint32_t *pDayofWeek, uint32_t *pHour, uint32_t *pMinute,
                                uint32_t *pSecond)
 {
-    LOGFILE("vornSystemBootGet() Id:%d\n", Id);
+    TRACE(" Id:%d\n", Id);
     API_CHECK_INITIALIZED();
     API_CHECK(Id > VORN_ID_SYSTEM_BOOT_RESTART, EAPI_STATUS_UNSUPPORTED, "Unsupported Id");
-    API_CHECK(pFrequency == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pFrequency == NULL)");
-    API_CHECK(pDayofMonth == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pDayofMonth == NULL)");
-    API_CHECK(pDayofWeek == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pDayofWeek == NULL)");
-    API_CHECK(pHour == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pHour == NULL)");
-    API_CHECK(pMinute == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pMinute == NULL)");
-    API_CHECK(pSecond == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pSecond == NULL)");
+    API_CHECK_ARG(pFrequency == NULL);
+    API_CHECK_ARG(pDayofMonth == NULL);
+    API_CHECK_ARG(pDayofWeek == NULL);
+    API_CHECK_ARG(pHour == NULL);
+    API_CHECK_ARG(pMinute == NULL);
+    API_CHECK_ARG(pSecond == NULL);
     return VornSystemBootGetEmul(Id, pFrequency, pDayofMonth, pDayofWeek, pHour, pMinute,
                                  pSecond);
 }

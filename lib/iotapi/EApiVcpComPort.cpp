@@ -20,9 +20,9 @@ extern "C" {
 EApiStatus_t VornVcpComPortInit(uint32_t Id, uint32_t Mode, uint32_t BaudRate, uint32_t Parity,
                                 uint32_t DataWidth, uint32_t StopBit, uint32_t FlowControl)
 {
-    LOGFILE("vornVcpComPortInit() Id:%d, Mode:%d, BaudRate:%d, Parity:%d, DataWidth:%d, StopBit:%d, "
-            "FlowControl:%d\n",
-            Id, Mode, BaudRate, Parity, DataWidth, StopBit, FlowControl);
+    TRACE(" Id:%d, Mode:%d, BaudRate:%d, Parity:%d, DataWidth:%d, StopBit:%d, "
+          "FlowControl:%d\n",
+          Id, Mode, BaudRate, Parity, DataWidth, StopBit, FlowControl);
     API_CHECK_INITIALIZED();
     API_CHECK(Mode != VCP_COM_PORT_MODE_RS232 && Mode != VCP_COM_PORT_MODE_RS422 && Mode != VCP_COM_PORT_MODE_RS485,
               EAPI_STATUS_INVALID_PARAMETER, "Unsupported Mode");
@@ -37,38 +37,38 @@ EApiStatus_t VornVcpComPortInit(uint32_t Id, uint32_t Mode, uint32_t BaudRate, u
 
 EApiStatus_t VornVcpComPortEnable(uint32_t Id)
 {
-    LOGFILE("vornVcpComPortEnable() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
     return EApiVcpComPortEnableEmul(Id);
 }
 
 EApiStatus_t VornVcpComPortDisable(uint32_t Id)
 {
-    LOGFILE("vornVcpComPortDisable() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
     return EApiVcpComPortDisableEmul(Id);
 }
 
 EApiStatus_t VornVcpComPortRead(uint32_t Id, void *pBuffer, uint32_t BufLen, uint32_t ByteCnt)
 {
-    LOGFILE("vornVcpComPortRead() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
     if (BufLen < ByteCnt) {
         LOGFILE("VornVcpComPortRead() ERROR EAPI_STATUS_MORE_DATA with BufLen:%d,ByteCnt:%d\n", BufLen, ByteCnt);
         return EAPI_STATUS_MORE_DATA;
     }
-    API_CHECK(pBuffer == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pBuffer == NULL)");
-    API_CHECK(BufLen == 0, EAPI_STATUS_INVALID_PARAMETER, "(BufLen == 0)");
-    API_CHECK(ByteCnt == 0, EAPI_STATUS_INVALID_PARAMETER, "(ByteCnt == 0)");
+    API_CHECK_ARG(pBuffer == NULL);
+    API_CHECK_ARG(BufLen == 0);
+    API_CHECK_ARG(ByteCnt == 0);
     return EApiVcpComPortReadEmul(Id, pBuffer, BufLen, ByteCnt);
 }
 
 EApiStatus_t VornVcpComPortWrite(uint32_t Id, void *pBuffer, uint32_t ByteCnt)
 {
-    LOGFILE("vornVcpComPortWrite() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
-    API_CHECK(pBuffer == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pBuffer == NULL)");
-    API_CHECK(ByteCnt == 0, EAPI_STATUS_INVALID_PARAMETER, "(ByteCnt == 0)");
+    API_CHECK_ARG(pBuffer == NULL);
+    API_CHECK_ARG(ByteCnt == 0);
     return EApiVcpComPortWriteEmul(Id, pBuffer, ByteCnt);
 }
 

@@ -16,37 +16,37 @@ extern "C" {
 
 VornStatus_t VornVcpGSensorEnable(void)
 {
-    LOGFILE("vornVcpGSensorEnable() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
     return EApiVcpGSensorEnableEmul();
 }
 
 VornStatus_t VornVcpGSensorDisable(void)
 {
-    LOGFILE("vornVcpGSensorDisable() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
     return EApiVcpGSensorDisableEmul();
 }
 
 EApiStatus_t VornVcpGSensorRead(VcpGSensorValue_s *pGsensorValue)
 {
-    LOGFILE("vornVcpGSensorRead() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
-    API_CHECK(pGsensorValue == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pGsensorValue == NULL)");
+    API_CHECK_ARG(pGsensorValue == NULL);
     return EApiVcpGSensorReadEmul(pGsensorValue);
 }
 
 EApiStatus_t VornVcpGSensorGetResolution(VCP_GSENSOR_RES *pGsensorRes)
 {
-    LOGFILE("vornVcpGSensorGetResolution() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
-    API_CHECK(pGsensorRes == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pGsensorRes == NULL)");
+    API_CHECK_ARG(pGsensorRes == NULL);
     return EApiVcpGSensorGetResolutionEmul(pGsensorRes);
 }
 
 EApiStatus_t VornVcpGSensorSetResolution(VCP_GSENSOR_RES GsensorRes)
 {
-    LOGFILE("vornVcpGSensorSetResolution() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
     API_CHECK(static_cast<uint32_t>(GsensorRes) > 3, EAPI_STATUS_INVALID_PARAMETER, kBadRes);
     return EApiVcpGSensorSetResolutionEmul(GsensorRes);
@@ -54,16 +54,16 @@ EApiStatus_t VornVcpGSensorSetResolution(VCP_GSENSOR_RES GsensorRes)
 
 EApiStatus_t VornVcpGSensorGetAlarmThreshold(VCP_GSENSOR_RES *pGsensorRes, int *pValue)
 {
-    LOGFILE("vornVcpGSensorGetAlarmThreshold() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
-    API_CHECK(pGsensorRes == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pGsensorRes == NULL)");
-    API_CHECK(pValue == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pValue == NULL)");
+    API_CHECK_ARG(pGsensorRes == NULL);
+    API_CHECK_ARG(pValue == NULL);
     return EApiVcpGSensorGetAlarmThresholdEmul(pGsensorRes, pValue);
 }
 
 EApiStatus_t VornVcpGSensorSetAlarmThreshold(VCP_GSENSOR_RES GsensorRes, int Value)
 {
-    LOGFILE("vornVcpGSensorSetAlarmThreshold() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
     API_CHECK(static_cast<uint32_t>(GsensorRes) > 3, EAPI_STATUS_INVALID_PARAMETER, kBadRes);
     return EApiVcpGSensorSetAlarmThresholdEmul(GsensorRes, Value);
@@ -71,15 +71,15 @@ EApiStatus_t VornVcpGSensorSetAlarmThreshold(VCP_GSENSOR_RES GsensorRes, int Val
 
 EApiStatus_t VornVcpGSensorGetAlarm(VCP_VCP_GSENSOR_ALARM_ENABLE_SETTING *pEnable)
 {
-    LOGFILE("vornVcpGSensorGetAlarm() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
-    API_CHECK(pEnable == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pEnable == NULL)");
+    API_CHECK_ARG(pEnable == NULL);
     return EApiVcpGSensorGetAlarmEmul(pEnable);
 }
 
 EApiStatus_t VornVcpGSensorSetAlarm(VCP_VCP_GSENSOR_ALARM_ENABLE_SETTING Enable)
 {
-    LOGFILE("vornVcpGSensorSetAlarm() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
     API_CHECK(static_cast<uint32_t>(Enable) > 7, EAPI_STATUS_INVALID_PARAMETER,
               "Unsupported gsensor alarm enable");
@@ -88,31 +88,31 @@ EApiStatus_t VornVcpGSensorSetAlarm(VCP_VCP_GSENSOR_ALARM_ENABLE_SETTING Enable)
 
 EApiStatus_t VornVcpGSensorAvailable(char *supported)
 {
-    LOGFILE("vornVcpGSensorAvailable() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
-    API_CHECK(supported == NULL, EAPI_STATUS_INVALID_PARAMETER, "(supported == NULL)");
+    API_CHECK_ARG(supported == NULL);
     return EApiVcpGSensorAvailableEmul(supported);
 }
 
 EApiStatus_t VornVcpGSensorGetStatus(char *status)
 {
-    LOGFILE("vornVcpGSensorGetStatus() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
-    API_CHECK(status == NULL, EAPI_STATUS_INVALID_PARAMETER, "(status == NULL)");
+    API_CHECK_ARG(status == NULL);
     return EApiVcpGSensorGetStatusEmul(status);
 }
 
 EApiStatus_t VornVcpGSensorGetOffset(VcpGSensorValue_s *pGsensorValue)
 {
-    LOGFILE("vornVcpGSensorGetOffset() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
-    API_CHECK(pGsensorValue == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pGsensorValue == NULL)");
+    API_CHECK_ARG(pGsensorValue == NULL);
     return EApiVcpGSensorGetOffsetEmul(pGsensorValue);
 }
 
 EApiStatus_t VornVcpGSensorSetOffset(VcpGSensorValue_s GsensorValue)
 {
-    LOGFILE("vornVcpGSensorSetOffset() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
     return EApiVcpGSensorSetOffsetEmul(GsensorValue);
 }

@@ -33,7 +33,7 @@ extern "C" {
 
 EApiStatus_t VornVcpPowerMgmtSetEventDelay(uint32_t EventType, uint32_t Second)
 {
-    LOGFILE("vornVcpPowerMgmtSetEventDelay() EventType:0x%02x, Second:%d\n", EventType, Second);
+    TRACE(" EventType:0x%02x, Second:%d\n", EventType, Second);
     API_CHECK_INITIALIZED();
     PM_CHECK_EVENT(EventType);
     API_CHECK(Second > kMaxDelaySeconds, EAPI_STATUS_INVALID_PARAMETER, "(Second > 42949672)");
@@ -42,16 +42,16 @@ EApiStatus_t VornVcpPowerMgmtSetEventDelay(uint32_t EventType, uint32_t Second)
 
 EApiStatus_t VornVcpPowerMgmtGetEventDelay(uint32_t EventType, uint32_t *pSecond)
 {
-    LOGFILE("vornVcpPowerMgmtGetEventDelay() EventType:0x%02x\n", EventType);
+    TRACE(" EventType:0x%02x\n", EventType);
     API_CHECK_INITIALIZED();
     PM_CHECK_EVENT(EventType);
-    API_CHECK(pSecond == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pSecond == NULL)");
+    API_CHECK_ARG(pSecond == NULL);
     return EApiVcpPMGetEventDelayEmul(EventType, pSecond);
 }
 
 EApiStatus_t VornVcpPowerMgmtSetLowBatteryProtectionThreshold(float Voltage)
 {
-    LOGFILE("vornVcpPowerMgmtSetLowBatteryProtectionThreshold() Voltage:%f\n", static_cast<double>(Voltage));
+    TRACE(" Voltage:%f\n", static_cast<double>(Voltage));
     API_CHECK_INITIALIZED();
     API_CHECK(!thresholdFits(Voltage), EAPI_STATUS_INVALID_PARAMETER, "Unsupported Voltage");
     return EApiVcpPMSetLBPThresEmul(Voltage);
@@ -59,9 +59,9 @@ EApiStatus_t VornVcpPowerMgmtSetLowBatteryProtectionThreshold(float Voltage)
 
 EApiStatus_t VornVcpPowerMgmtGetLowBatteryProtectionThreshold(float *pVoltage)
 {
-    LOGFILE("vornVcpPowerMgmtGetLowBatteryProtectionThreshold() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
-    API_CHECK(pVoltage == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pVoltage == NULL)");
+    API_CHECK_ARG(pVoltage == NULL);
     return EApiVcpPMGetLBPThresEmul(pVoltage);
 }
 

@@ -7,8 +7,8 @@ extern "C" {
 EApiStatus_t VornVcpRtcTimeSet(uint32_t Year, uint32_t Month, uint32_t DayofMonth, uint32_t Hour, uint32_t Minute,
                                uint32_t Second, uint32_t DayofWeek)
 {
-    LOGFILE("vornVcpRtcTimeSet() Year:%d,Month:%d,DayofMonth:%d,Hour:%d,Minute:%d,Second:%d,DayofWeek:%d\n", Year,
-            Month, DayofMonth, Hour, Minute, Second, DayofWeek);
+    TRACE(" Year:%d,Month:%d,DayofMonth:%d,Hour:%d,Minute:%d,Second:%d,DayofWeek:%d\n", Year,
+          Month, DayofMonth, Hour, Minute, Second, DayofWeek);
     API_CHECK_INITIALIZED();
     API_CHECK(Month < 1 || Month > 12, EAPI_STATUS_INVALID_PARAMETER, "Unsupported Month");
     API_CHECK(DayofMonth < 1 || DayofMonth > 31, EAPI_STATUS_INVALID_PARAMETER, "Unsupported DayofMonth");
@@ -22,15 +22,15 @@ EApiStatus_t VornVcpRtcTimeSet(uint32_t Year, uint32_t Month, uint32_t DayofMont
 EApiStatus_t VornVcpRtcTimeGet(uint32_t *pYear, uint32_t *pMonth, uint32_t *pDayofMonth, uint32_t *pHour,
                                uint32_t *pMinute, uint32_t *pSecond, uint32_t *pDayofWeek)
 {
-    LOGFILE("vornVcpRtcTimeGet() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
-    API_CHECK(pYear == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pYear == NULL)");
-    API_CHECK(pMonth == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pMonth == NULL)");
-    API_CHECK(pDayofMonth == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pDayofMonth == NULL)");
-    API_CHECK(pHour == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pHour == NULL)");
-    API_CHECK(pMinute == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pMinute == NULL)");
-    API_CHECK(pSecond == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pSecond == NULL)");
-    API_CHECK(pDayofWeek == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pDayofWeek == NULL)");
+    API_CHECK_ARG(pYear == NULL);
+    API_CHECK_ARG(pMonth == NULL);
+    API_CHECK_ARG(pDayofMonth == NULL);
+    API_CHECK_ARG(pHour == NULL);
+    API_CHECK_ARG(pMinute == NULL);
+    API_CHECK_ARG(pSecond == NULL);
+    API_CHECK_ARG(pDayofWeek == NULL);
     return EApiVcpRtcTimeGetEmul(pYear, pMonth, pDayofMonth, pHour, pMinute, pSecond, pDayofWeek);
 }
 

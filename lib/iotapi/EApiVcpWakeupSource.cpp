@@ -15,35 +15,35 @@ extern "C" {
 
 EApiStatus_t VornVcpWakeupTypeEnable(uint32_t WakeupType)
 {
-    LOGFILE("vornVcpWakeupTypeEnable() WakeupType:0x%02x\n", WakeupType);
+    TRACE(" WakeupType:0x%02x\n", WakeupType);
     API_CHECK_INITIALIZED();
-    API_CHECK(WakeupType == 0, EAPI_STATUS_INVALID_PARAMETER, "(WakeupType == 0)");
+    API_CHECK_ARG(WakeupType == 0);
     API_CHECK(!singleSource(WakeupType), EAPI_STATUS_INVALID_PARAMETER, "Unsupported Wakeup Type");
     return EApiVcpWakeupTypeEnableEmul(WakeupType);
 }
 
 EApiStatus_t VornVcpWakeupTypeDisable(uint32_t WakeupType)
 {
-    LOGFILE("vornVcpWakeupTypeDisable() WakeupType:0x%02x\n", WakeupType);
+    TRACE(" WakeupType:0x%02x\n", WakeupType);
     API_CHECK_INITIALIZED();
-    API_CHECK(WakeupType == 0, EAPI_STATUS_INVALID_PARAMETER, "(WakeupType == 0)");
+    API_CHECK_ARG(WakeupType == 0);
     API_CHECK(!singleSource(WakeupType), EAPI_STATUS_INVALID_PARAMETER, "Unsupported Wakeup Type");
     return EApiVcpWakeupTypeDisableEmul(WakeupType);
 }
 
 EApiStatus_t VornVcpGetEnabledWakeupTypes(uint32_t *pWakeupTypes)
 {
-    LOGFILE("vornVcpGetEnabledWakeupTypes() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
-    API_CHECK(pWakeupTypes == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pWakeupTypes == NULL)");
+    API_CHECK_ARG(pWakeupTypes == NULL);
     return EApiVcpGetEnabledWakeupTypesEmul(pWakeupTypes);
 }
 
 EApiStatus_t VornVcpGetLastWakeupSource(uint32_t *pWakeupType)
 {
-    LOGFILE("vornVcpGetLastWakeupSource() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
-    API_CHECK(pWakeupType == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pWakeupType == NULL)");
+    API_CHECK_ARG(pWakeupType == NULL);
     return EApiVcpGetLastWakeupSourceEmul(pWakeupType);
 }
 

@@ -9,7 +9,7 @@ extern "C" {
 EApiStatus_t EApiVgaGetBacklightEnable(EApiId_t, uint32_t *pEnable)
 {
     API_CHECK_INITIALIZED();
-    API_CHECK(pEnable == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pEnable == NULL)");
+    API_CHECK_ARG(pEnable == NULL);
     return EAPI_STATUS_UNSUPPORTED;
 }
 
@@ -24,7 +24,7 @@ EApiStatus_t EApiVgaSetBacklightEnable(EApiId_t, uint32_t Enable)
 EApiStatus_t EApiVgaGetBacklightBrightness(EApiId_t, uint32_t *pBright)
 {
     API_CHECK_INITIALIZED();
-    API_CHECK(pBright == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pBright == NULL)");
+    API_CHECK_ARG(pBright == NULL);
     return EAPI_STATUS_UNSUPPORTED;
 }
 

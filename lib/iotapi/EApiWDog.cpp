@@ -7,7 +7,7 @@ extern "C" {
 
 EApiStatus_t EApiWDogGetCap(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout, uint32_t *pMaxResetTimeout)
 {
-    LOGFILE("eApiWDogGetCap() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
     API_CHECK(pMaxDelay == NULL && pMaxEventTimeout == NULL && pMaxResetTimeout == NULL,
               EAPI_STATUS_INVALID_PARAMETER,
@@ -20,29 +20,29 @@ EApiStatus_t EApiWDogGetCap(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout, uin
 
 EApiStatus_t EApiWDogStart(uint32_t Delay, uint32_t EventTimeout, uint32_t ResetTimeout)
 {
-    LOGFILE("eApiWDogStart() Delay:%d, EventTimeout:%d, ResetTimeout:%d\n", Delay, EventTimeout,
-            ResetTimeout);
+    TRACE(" Delay:%d, EventTimeout:%d, ResetTimeout:%d\n", Delay, EventTimeout,
+          ResetTimeout);
     API_CHECK_INITIALIZED();
     return EApiWDogStartEmul(Delay, EventTimeout, ResetTimeout);
 }
 
 EApiStatus_t EApiWDogTrigger(void)
 {
-    LOGFILE("eApiWDogTrigger() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
     return EApiWDogTriggerEmul();
 }
 
 EApiStatus_t EApiWDogStop(void)
 {
-    LOGFILE("eApiWDogStop() \n");
+    TRACE(" \n");
     API_CHECK_INITIALIZED();
     return EApiWDogStopEmul();
 }
 
 EApiStatus_t VornWDogStartWdtService(uint32_t Delay, uint32_t ResetTimeout)
 {
-    LOGFILE("vornWDogStartWdtService() Delay:%d, ResetTimeout:%d\n", Delay, ResetTimeout);
+    TRACE(" Delay:%d, ResetTimeout:%d\n", Delay, ResetTimeout);
     API_CHECK_INITIALIZED();
     return EAPI_STATUS_UNSUPPORTED;
 }

@@ -101,12 +101,12 @@ EApiStatus_t EApiBoardGetStringAEmul(EApiId_t Id, char *pBuffer, uint32_t *pBufL
     uint32_t BufLenSav = *pBufLen;
     char retString[512] = {};
     uint32_t retLen = sizeof retString;
-    LOGFILE("eApiBoardGetStringAEmul() Id:%d, len:%d\n", Id, retLen);
+    TRACE(" Id:%d, len:%d\n", Id, retLen);
 
     EApiStatus_t ret = kStringProviders[row](retString, &retLen);
-    LOGFILE("eApiBoardGetStringAEmul() ret:0x%02x with Id:%d, vornFunc str:%s, len:%d, "
-            "strlen(str):%d\n",
-            ret, Id, retString, retLen, static_cast<int>(strlen(retString)));
+    TRACE(" ret:0x%02x with Id:%d, vornFunc str:%s, len:%d, "
+          "strlen(str):%d\n",
+          ret, Id, retString, retLen, static_cast<int>(strlen(retString)));
     if (EMUL_MAP_WITH(kStringMapping, kSrc, ret) != EAPI_STATUS_SUCCESS)
         return ret;
 
@@ -122,16 +122,16 @@ EApiStatus_t EApiBoardGetStringAEmul(EApiId_t Id, char *pBuffer, uint32_t *pBufL
     // The table shows the text while the call runs; concurrent calls may
     // each set it, so it is set and cleared atomically (nothing reads it).
     __atomic_store_n(&StringLookup[row].StringPtr, text, __ATOMIC_RELAXED);
-    LOGFILE("eApiBoardGetStringAEmul() StringLookup[%d].StringPtr:%s, "
-            "strlen(StringLookup[%d].StringPtr):%d\n",
-            row, text, row, static_cast<int>(strlen(text)));
+    TRACE(" StringLookup[%d].StringPtr:%s, "
+          "strlen(StringLookup[%d].StringPtr):%d\n",
+          row, text, row, static_cast<int>(strlen(text)));
 
     EApiStatus_t copy = vorn::copyStringRule(text, pBuffer, BufLenSav, pBufLen);
     bool copied = pBuffer != NULL && BufLenSav != 0;
-    LOGFILE("eApiBoardGetStringAEmul() BufLenSav:%d, *pBufLen:%d, strlen(pBuffer):%d, "
-            "pBuffer:%s\n",
-            BufLenSav, *pBufLen, copied ? static_cast<int>(strlen(pBuffer)) : 0,
-            copied ? pBuffer : "");
+    TRACE(" BufLenSav:%d, *pBufLen:%d, strlen(pBuffer):%d, "
+          "pBuffer:%s\n",
+          BufLenSav, *pBufLen, copied ? static_cast<int>(strlen(pBuffer)) : 0,
+          copied ? pBuffer : "");
 
     free(text);
     __atomic_store_n(&StringLookup[row].StringPtr, static_cast<char *>(NULL), __ATOMIC_RELAXED);
@@ -151,10 +151,10 @@ EApiStatus_t EApiBoardGetValueEmul(EApiId_t Id, uint32_t *pValue)
         REPORT_E(kSrc, EAPI_STATUS_UNSUPPORTED, "Unrecognised Value ID");
         return EAPI_STATUS_UNSUPPORTED;
     }
-    LOGFILE("eApiBoardGetValueEmul() Id:%d\n", Id);
+    TRACE(" Id:%d\n", Id);
     uint32_t value = 0;
     EApiStatus_t ret = kValueProviders[row](&value);
-    LOGFILE("eApiBoardGetValueEmul() ret:0x%02x with Id:%d, value:%d\n", ret, Id, value);
+    TRACE(" ret:0x%02x with Id:%d, value:%d\n", ret, Id, value);
     if (ret != EAPI_STATUS_UNSUPPORTED && ret != EAPI_STATUS_ERROR) {
         __atomic_store_n(&ValueLookup[row].Value, value, __ATOMIC_RELAXED);  // kept, never read
         *pValue = value;
@@ -168,19 +168,19 @@ EApiStatus_t EApiBoardSetValueEmul(EApiId_t Id, uint32_t Value)
         REPORT_E(kSrc, EAPI_STATUS_UNSUPPORTED, "Unrecognised Value ID");
         return EAPI_STATUS_UNSUPPORTED;
     }
-    LOGFILE("eApiBoardSetValueEmul() Id:%d, Value:%d\n", Id, Value);
+    TRACE(" Id:%d, Value:%d\n", Id, Value);
     EApiStatus_t ret;
     if (Id == EAPI_ID_HWMON_FAN_CPU) {
         ret = VornInfoSetHwmonFanCpu(Value);
     } else if (Id == EAPI_ID_HWMON_FAN_SYSTEM) {
         ret = VornInfoSetHwmonFanSystem(Value);
     } else {
-        LOGFILE("eApiBoardSetValueEmul() ret: 0x%02x with Id:%d, Value:%d\n",
-                EAPI_STATUS_UNSUPPORTED, Id, Value);
+        TRACE(" ret: 0x%02x with Id:%d, Value:%d\n",
+              EAPI_STATUS_UNSUPPORTED, Id, Value);
         REPORT_E(kSrc, EAPI_STATUS_UNSUPPORTED, "Unsupported Value ID");
         return EAPI_STATUS_UNSUPPORTED;
     }
-    LOGFILE("eApiBoardSetValueEmul() ret: 0x%02x with Id:%d, Value:%d\n", ret, Id, Value);
+    TRACE(" ret: 0x%02x with Id:%d, Value:%d\n", ret, Id, Value);
     return EMUL_MAP_WITH(kValueMapping, kSrc, ret);
 }
 

@@ -36,45 +36,45 @@ extern "C" {
 
 EApiStatus_t EApiGPIOGetLevelEmul(EApiId_t Id, uint32_t BitMask, uint32_t *pLevel)
 {
-    LOGFILE("eApiGPIOGetLevelEmul() Id:%d, BitMask:0x%02x\n", Id, BitMask);
+    TRACE(" Id:%d, BitMask:0x%02x\n", Id, BitMask);
     VornGpioStatus_t ret = VornGpioGetLevel(Id, BitMask, pLevel);
-    LOGFILE("eApiGPIOGetLevelEmul() ret:0x%02x with Id:%d, BitMask:0x%02x, *pLevel:%d \n", ret, Id,
-            BitMask, vorn::derefOr0(pLevel));
+    TRACE(" ret:0x%02x with Id:%d, BitMask:0x%02x, *pLevel:%d \n", ret, Id,
+          BitMask, vorn::derefOr0(pLevel));
     return GPIO_MAP(kGet, ret, "EApiGPIOGetLevel");
 }
 
 EApiStatus_t EApiGPIOSetLevelEmul(EApiId_t Id, uint32_t BitMask, uint32_t Level)
 {
-    LOGFILE("eApiGPIOSetLevelEmul() Id:%d, BitMask:0x%02x, Level:0x%02x\n", Id, BitMask, Level);
+    TRACE(" Id:%d, BitMask:0x%02x, Level:0x%02x\n", Id, BitMask, Level);
     VornGpioStatus_t ret = VornGpioSetLevel(Id, BitMask, Level);
-    LOGFILE("eApiGPIOSetLevelEmul() ret:0x%02x with Id:%d \n", ret, Id);
+    TRACE(" ret:0x%02x with Id:%d \n", ret, Id);
     return GPIO_MAP(kSetLevel, ret, "EApiGPIOSetLevel");
 }
 
 EApiStatus_t EApiGPIOGetDirectionEmul(EApiId_t Id, uint32_t BitMask, uint32_t *pDirection)
 {
-    LOGFILE("eApiGPIOGetDirectionEmul() Id:%d, BitMask:0x%02x\n", Id, BitMask);
+    TRACE(" Id:%d, BitMask:0x%02x\n", Id, BitMask);
     VornGpioStatus_t ret = VornGpioGetDirection(Id, BitMask, pDirection);
-    LOGFILE("eApiGPIOGetDirectionEmul() ret:0x%02x with Id:%d, BitMask:0x%02x, *pDirection:%d \n", ret,
-            Id, BitMask, vorn::derefOr0(pDirection));
+    TRACE(" ret:0x%02x with Id:%d, BitMask:0x%02x, *pDirection:%d \n", ret,
+          Id, BitMask, vorn::derefOr0(pDirection));
     return GPIO_MAP(kGet, ret, "EApiGPIOGetDirection");
 }
 
 EApiStatus_t EApiGPIOSetDirectionEmul(EApiId_t Id, uint32_t BitMask, uint32_t Direction)
 {
-    LOGFILE("eApiGPIOSetDirectionEmul() Id:%d, BitMask:0x%02x, Direction:0x%02x\n", Id, BitMask,
-            Direction);
+    TRACE(" Id:%d, BitMask:0x%02x, Direction:0x%02x\n", Id, BitMask,
+          Direction);
     VornGpioStatus_t ret = VornGpioSetDirection(Id, BitMask, Direction);
-    LOGFILE("eApiGPIOSetDirectionEmul() ret:0x%02x with Id:%d \n", ret, Id);
+    TRACE(" ret:0x%02x with Id:%d \n", ret, Id);
     return GPIO_MAP(kSetDirection, ret, "EApiGPIOSetDirection");
 }
 
 EApiStatus_t EApiGPIOGetDirectionCapsEmul(EApiId_t Id, uint32_t *pInputs, uint32_t *pOutputs)
 {
-    LOGFILE("eApiGPIOGetDirectionCapsEmul() Id:%d \n", Id);
+    TRACE(" Id:%d \n", Id);
     VornGpioStatus_t ret = VornGpioGetDirectionCaps(Id, pInputs, pOutputs);
-    LOGFILE("eApiGPIOGetDirectionCapsEmul() ret:0x%02x with Id:%d, *pInputs:0x%02x, *pOutputs:0x%02x \n",
-            ret, Id, vorn::derefOr0(pInputs), vorn::derefOr0(pOutputs));
+    TRACE(" ret:0x%02x with Id:%d, *pInputs:0x%02x, *pOutputs:0x%02x \n",
+          ret, Id, vorn::derefOr0(pInputs), vorn::derefOr0(pOutputs));
     return GPIO_MAP(kCaps, ret, "EApiGPIOGetDirectionCaps");
 }
 

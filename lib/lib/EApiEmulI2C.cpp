@@ -38,9 +38,9 @@ extern "C" {
 EApiStatus_t EApiI2CGetBusCapEmul(EApiId_t Id, uint32_t *pMaxBlkLen)
 {
     I2C_EMUL_CHECK_ID(Id);
-    LOGFILE("eApiI2CGetBusCapEmul() get bus cap with Id:0x%02x\n", Id);
+    TRACE(" get bus cap with Id:0x%02x\n", Id);
     VornI2CStatus_t ret = VornI2CGetBusCap(Id, pMaxBlkLen);
-    LOGFILE("eApiI2CGetBusCapEmul() get bus cap ret:0x%02x with *pMaxBlkLen:%d\n", ret, *pMaxBlkLen);
+    TRACE(" get bus cap ret:0x%02x with *pMaxBlkLen:%d\n", ret, *pMaxBlkLen);
     return EMUL_MAP_WITH(kTransport, kSrc, ret, "eApiI2CGetBusCapEmul()");
 }
 
@@ -48,10 +48,10 @@ EApiStatus_t EApiI2CWriteReadRawEmul(EApiId_t Id, uint8_t Addr, void *pWBuffer, 
                                      void *pRBuffer, uint32_t ReadBCnt)
 {
     I2C_EMUL_CHECK_ID(Id);
-    LOGFILE("eApiI2CWriteReadRawEmul() Id=%d;Addr=0x%02x;WriteBCnt=0x%02x;ReadBCnt=0x%02x\n", Id, Addr,
-            WriteBCnt, ReadBCnt);
+    TRACE(" Id=%d;Addr=0x%02x;WriteBCnt=0x%02x;ReadBCnt=0x%02x\n", Id, Addr,
+          WriteBCnt, ReadBCnt);
     VornI2CStatus_t ret = VornI2CWriteReadRaw(Id, Addr, pWBuffer, WriteBCnt, pRBuffer, ReadBCnt);
-    LOGFILE("eApiI2CWriteReadRawEmul() ret:0x%02x\n", ret);
+    TRACE(" ret:0x%02x\n", ret);
     return EMUL_MAP_WITH(kTransport, kSrc, ret, "eApiI2CWriteReadRawEmul()");
 }
 
@@ -59,10 +59,10 @@ EApiStatus_t EApiI2CWriteReadEmul(EApiId_t Id, uint8_t Addr, void *pWBuffer, uin
                                   uint32_t CmdBCnt, void *pRBuffer, uint32_t ReadBCnt)
 {
     I2C_EMUL_CHECK_ID(Id);
-    LOGFILE("eApiI2CWriteReadEmul() Id=%d;Addr=0x%02x;WriteBCnt=0x%02x;CmdBCnt=0x%02x;ReadBCnt=0x%02x\n",
-            Id, Addr, WriteBCnt, CmdBCnt, ReadBCnt);
+    TRACE(" Id=%d;Addr=0x%02x;WriteBCnt=0x%02x;CmdBCnt=0x%02x;ReadBCnt=0x%02x\n",
+          Id, Addr, WriteBCnt, CmdBCnt, ReadBCnt);
     VornI2CStatus_t ret = VornI2CWriteRead(Id, Addr, pWBuffer, WriteBCnt, CmdBCnt, pRBuffer, ReadBCnt);
-    LOGFILE("eApiI2CWriteReadEmul() ret:0x%02x\n", ret);
+    TRACE(" ret:0x%02x\n", ret);
     return EMUL_MAP_WITH(kTransport, kSrc, ret, "eApiI2CWriteReadEmul()");
 }
 

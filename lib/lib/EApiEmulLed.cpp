@@ -37,41 +37,41 @@ extern "C" {
 
 EApiStatus_t EApiLedGetNumberofLedsEmul(uint32_t *pValue)
 {
-    LOGFILE("eApiLedGetNumberofLedsEmul() \n");
+    TRACE(" \n");
     VornLedStatus_t ret = VornEapiLedGetNumberofLeds(pValue);
-    LOGFILE("eApiLedGetNumberofLedsEmul() ret:0x%02x, *pValue:%d\n", ret, *pValue);
+    TRACE(" ret:0x%02x, *pValue:%d\n", ret, *pValue);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiLedGetInfoEmul(LedInfo_t *pLedInfo, uint32_t *pLedCnt)
 {
-    LOGFILE("eApiLedGetInfoEmul() *pLedCnt:%d \n", *pLedCnt);
+    TRACE(" *pLedCnt:%d \n", *pLedCnt);
     VornLedStatus_t ret = VornEapiLedGetInfo(pLedInfo, pLedCnt);
-    LOGFILE("eApiLedGetInfoEmul() ret:0x%02x \n", ret);
+    TRACE(" ret:0x%02x \n", ret);
     return EMUL_MAP_PASS(kSrc, ret, EAPI_STATUS_MORE_DATA);
 }
 
 EApiStatus_t EApiLedTurnOnEmul(uint32_t LedId, uint32_t Color)
 {
-    LOGFILE("eApiLedTurnOnEmul() Id:%d, color:%d \n", LedId, Color);
+    TRACE(" Id:%d, color:%d \n", LedId, Color);
     VornLedStatus_t ret = VornEapiLedTurnOn(LedId, Color);
-    LOGFILE("eApiLedTurnOnEmul() ret:0x%02x with Id:%d \n", ret, LedId);
+    TRACE(" ret:0x%02x with Id:%d \n", ret, LedId);
     return EMUL_MAP_WITH(kSwitch, kSrc, ret);
 }
 
 EApiStatus_t EApiLedTurnOffEmul(uint32_t LedId)
 {
-    LOGFILE("eApiLedTurnOffEmul() Id:%d \n", LedId);
+    TRACE(" Id:%d \n", LedId);
     VornLedStatus_t ret = VornEapiLedTurnOff(LedId);
-    LOGFILE("eApiLedTurnOffEmul() ret:0x%02x with Id:%d \n", ret, LedId);
+    TRACE(" ret:0x%02x with Id:%d \n", ret, LedId);
     return EMUL_MAP_WITH(kSwitch, kSrc, ret);
 }
 
 EApiStatus_t EApiLedSetSystemOccupiedEmul(uint32_t LedId, uint32_t SystemOccupied)
 {
-    LOGFILE("eApiLedSetSystemOccupiedEmul() Id:%d, SystemOccupied:%d \n", LedId, SystemOccupied);
+    TRACE(" Id:%d, SystemOccupied:%d \n", LedId, SystemOccupied);
     VornLedStatus_t ret = VornEapiLedSetSystemOccupied(LedId, SystemOccupied);
-    LOGFILE("eApiLedSetSystemOccupiedEmul() ret:0x%02x with Id:%d \n", ret, LedId);
+    TRACE(" ret:0x%02x with Id:%d \n", ret, LedId);
     return EMUL_MAP_WITH(kOccupied, kSrc, ret);
 }
 

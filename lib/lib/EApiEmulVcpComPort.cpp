@@ -31,44 +31,44 @@ extern "C" {
 EApiStatus_t EApiVcpComPortInitEmul(uint32_t Id, uint32_t Mode, uint32_t BaudRate, uint32_t Parity,
                                     uint32_t DataWidth, uint32_t StopBit, uint32_t FlowControl)
 {
-    LOGFILE("eApiVcpComPortInitEmul() Id:%d,Mode:%d,BaudRate:%d,Parity:%d,DataWidth:%d,StopBit:%d,"
-            "FlowControl:%d\n",
-            Id, Mode, BaudRate, Parity, DataWidth, StopBit, FlowControl);
+    TRACE(" Id:%d,Mode:%d,BaudRate:%d,Parity:%d,DataWidth:%d,StopBit:%d,"
+          "FlowControl:%d\n",
+          Id, Mode, BaudRate, Parity, DataWidth, StopBit, FlowControl);
     VornVcpComPortStatus_t ret =
         VornVcpComPortInitFunc(Id, Mode, BaudRate, Parity, DataWidth, StopBit, FlowControl);
-    LOGFILE("eApiVcpComPortInitEmul() ret:0x%02x \n", ret);
+    TRACE(" ret:0x%02x \n", ret);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpComPortEnableEmul(uint32_t Id)
 {
-    LOGFILE("eApiVcpComPortEnableEmul() Id:%d\n", Id);
+    TRACE(" Id:%d\n", Id);
     VornVcpComPortStatus_t ret = VornVcpComPortEnableFunc(Id);
-    LOGFILE("eApiVcpComPortEnableEmul() ret:0x%02x \n", ret);
+    TRACE(" ret:0x%02x \n", ret);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpComPortDisableEmul(uint32_t Id)
 {
-    LOGFILE("eApiVcpComPortDisableEmul() Id:%d\n", Id);
+    TRACE(" Id:%d\n", Id);
     VornVcpComPortStatus_t ret = VornVcpComPortDisableFunc(Id);
-    LOGFILE("eApiVcpComPortDisableEmul() ret:0x%02x \n", ret);
+    TRACE(" ret:0x%02x \n", ret);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpComPortReadEmul(uint32_t Id, void *pBuffer, uint32_t BufLen, uint32_t ByteCnt)
 {
-    LOGFILE("eApiVcpComPortReadEmul() Id=%d;BufLen=0x%02x;ByteCnt=0x%02x\n", Id, BufLen, ByteCnt);
+    TRACE(" Id=%d;BufLen=0x%02x;ByteCnt=0x%02x\n", Id, BufLen, ByteCnt);
     VornVcpComPortStatus_t ret = VornVcpComPortReadFunc(Id, pBuffer, BufLen, ByteCnt);
-    LOGFILE("eApiVcpComPortReadEmul() ret:0x%02x\n", ret);
+    TRACE(" ret:0x%02x\n", ret);
     return EMUL_MAP_WITH(kTransfer, kSrc, ret, "eApiVcpComPortReadEmul()");
 }
 
 EApiStatus_t EApiVcpComPortWriteEmul(uint32_t Id, void *pBuffer, uint32_t ByteCnt)
 {
-    LOGFILE("eApiVcpComPortWriteEmul() Id=%d;ByteCnt=0x%02x\n", Id, ByteCnt);
+    TRACE(" Id=%d;ByteCnt=0x%02x\n", Id, ByteCnt);
     VornVcpComPortStatus_t ret = VornVcpComPortWriteFunc(Id, pBuffer, ByteCnt);
-    LOGFILE("eApiVcpComPortWriteEmul() ret:0x%02x\n", ret);
+    TRACE(" ret:0x%02x\n", ret);
     return EMUL_MAP_WITH(kTransfer, kSrc, ret, "eApiVcpComPortWriteEmul()");
 }
 

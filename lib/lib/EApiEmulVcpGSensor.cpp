@@ -15,110 +15,110 @@ extern "C" {
 
 VornStatus_t EApiVcpGSensorEnableEmul(void)
 {
-    LOGFILE("eApiVcpGSensorEnableEmul() \n");
+    TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorEnableSensor();
-    LOGFILE("eApiVcpGSensorEnableEmul() ret:0x%02x\n", ret);
+    TRACE(" ret:0x%02x\n", ret);
     return EMUL_MAP(kSrc, ret);
 }
 
 VornStatus_t EApiVcpGSensorDisableEmul(void)
 {
-    LOGFILE("eApiVcpGSensorDisableEmul() \n");
+    TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorDisableSensor();
-    LOGFILE("eApiVcpGSensorDisableEmul() ret:0x%02x\n", ret);
+    TRACE(" ret:0x%02x\n", ret);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGSensorReadEmul(VcpGSensorValue_s *pGsensorValue)
 {
-    LOGFILE("eApiVcpGSensorReadEmul() \n");
+    TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorReadValue(pGsensorValue);
-    LOGFILE("eApiVcpGSensorReadEmul() ret:0x%02x, x:%d, y:%d, z:%d\n", ret, pGsensorValue->x_mg,
-            pGsensorValue->y_mg, pGsensorValue->z_mg);
+    TRACE(" ret:0x%02x, x:%d, y:%d, z:%d\n", ret, pGsensorValue->x_mg,
+          pGsensorValue->y_mg, pGsensorValue->z_mg);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGSensorGetResolutionEmul(VCP_GSENSOR_RES *pGsensorRes)
 {
-    LOGFILE("eApiVcpGSensorGetResolutionEmul() \n");
+    TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorGetRes(pGsensorRes);
-    LOGFILE("eApiVcpGSensorGetResolutionEmul() ret:0x%02x, res:%d\n", ret,
-            static_cast<int>(*pGsensorRes));
+    TRACE(" ret:0x%02x, res:%d\n", ret,
+          static_cast<int>(*pGsensorRes));
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGSensorSetResolutionEmul(VCP_GSENSOR_RES GsensorRes)
 {
-    LOGFILE("eApiVcpGSensorSetResolutionEmul() \n");
+    TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorSetRes(GsensorRes);
-    LOGFILE("eApiVcpGSensorSetResolutionEmul() ret:0x%02x\n", ret);
+    TRACE(" ret:0x%02x\n", ret);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGSensorGetAlarmThresholdEmul(VCP_GSENSOR_RES *pGsensorRes, int *pValue)
 {
-    LOGFILE("eApiVcpGSensorGetAlarmThresholdEmul() \n");
+    TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorGetAlarmThres(pGsensorRes, pValue);
-    LOGFILE("eApiVcpGSensorGetAlarmThresholdEmul() ret:0x%02x, res:%d, value:%d\n", ret,
-            static_cast<int>(*pGsensorRes), *pValue);
+    TRACE(" ret:0x%02x, res:%d, value:%d\n", ret,
+          static_cast<int>(*pGsensorRes), *pValue);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGSensorSetAlarmThresholdEmul(VCP_GSENSOR_RES GsensorRes, int Value)
 {
-    LOGFILE("eApiVcpGSensorSetAlarmThresholdEmul() \n");
+    TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorSetAlarmThres(GsensorRes, Value);
-    LOGFILE("eApiVcpGSensorSetAlarmThresholdEmul() ret:0x%02x\n", ret);
+    TRACE(" ret:0x%02x\n", ret);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGSensorGetAlarmEmul(VCP_VCP_GSENSOR_ALARM_ENABLE_SETTING *pEnable)
 {
-    LOGFILE("eApiVcpGSensorGetAlarmEmul() \n");
+    TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorGetAlarmStatus(pEnable);
     // The mask is traced under the label res.
-    LOGFILE("eApiVcpGSensorGetAlarmEmul() ret:0x%02x, res:%d\n", ret, static_cast<int>(*pEnable));
+    TRACE(" ret:0x%02x, res:%d\n", ret, static_cast<int>(*pEnable));
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGSensorSetAlarmEmul(VCP_VCP_GSENSOR_ALARM_ENABLE_SETTING Enable)
 {
-    LOGFILE("eApiVcpGSensorSetAlarmEmul() \n");
+    TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorSetAlarmStatus(Enable);
-    LOGFILE("eApiVcpGSensorSetAlarmEmul() ret:0x%02x\n", ret);
+    TRACE(" ret:0x%02x\n", ret);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGSensorAvailableEmul(char *supported)
 {
-    LOGFILE("eApiVcpGSensorAvailableEmul() \n");
+    TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorGSensorAvailable(supported);
-    LOGFILE("eApiVcpGSensorAvailableEmul() ret:0x%02x, supported:%d\n", ret, *supported);
+    TRACE(" ret:0x%02x, supported:%d\n", ret, *supported);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGSensorGetStatusEmul(char *status)
 {
-    LOGFILE("eApiVcpGSensorGetStatusEmul() \n");
+    TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorGetGSensorStatus(status);
-    LOGFILE("eApiVcpGSensorGetStatusEmul() ret:0x%02x, status:%d\n", ret, *status);
+    TRACE(" ret:0x%02x, status:%d\n", ret, *status);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGSensorGetOffsetEmul(VcpGSensorValue_s *pGsensorValue)
 {
-    LOGFILE("eApiVcpGSensorGetOffsetEmul() \n");
+    TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorGetOffsetValue(pGsensorValue);
-    LOGFILE("eApiVcpGSensorGetOffsetEmul() ret:0x%02x, x:%d, y:%d, z:%d\n", ret, pGsensorValue->x_mg,
-            pGsensorValue->y_mg, pGsensorValue->z_mg);
+    TRACE(" ret:0x%02x, x:%d, y:%d, z:%d\n", ret, pGsensorValue->x_mg,
+          pGsensorValue->y_mg, pGsensorValue->z_mg);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGSensorSetOffsetEmul(VcpGSensorValue_s GsensorValue)
 {
-    LOGFILE("eApiVcpGSensorSetOffsetEmul() \n");
+    TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorSetOffsetValue(GsensorValue);
-    LOGFILE("eApiVcpGSensorSetOffsetEmul() ret:0x%02x \n", ret);
+    TRACE(" ret:0x%02x \n", ret);
     return EMUL_MAP(kSrc, ret);
 }
 

@@ -16,22 +16,22 @@ extern "C" {
 EApiStatus_t EApiVcpRtcTimeSetEmul(uint32_t Year, uint32_t Month, uint32_t DayofMonth, uint32_t Hour,
                                    uint32_t Minute, uint32_t Second, uint32_t DayofWeek)
 {
-    LOGFILE("eApiVcpRtcTimeSetEmul() Year:%d,Month:%d,DayofMonth:%d,Hour:%d,Minute:%d,Second:%d,DayofWeek:%d\n",
-            Year, Month, DayofMonth, Hour, Minute, Second, DayofWeek);
+    TRACE(" Year:%d,Month:%d,DayofMonth:%d,Hour:%d,Minute:%d,Second:%d,DayofWeek:%d\n",
+          Year, Month, DayofMonth, Hour, Minute, Second, DayofWeek);
     VornVcpRtcTimeStatus_t ret = VornVcpRtcTimeSetTime(Year, Month, DayofMonth, Hour, Minute, Second, DayofWeek);
-    LOGFILE("eApiVcpRtcTimeSetEmul() ret:0x%02x \n", ret);
+    TRACE(" ret:0x%02x \n", ret);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpRtcTimeGetEmul(uint32_t *pYear, uint32_t *pMonth, uint32_t *pDayofMonth, uint32_t *pHour,
                                    uint32_t *pMinute, uint32_t *pSecond, uint32_t *pDayofWeek)
 {
-    LOGFILE("eApiVcpRtcTimeGetEmul() \n");
+    TRACE(" \n");
     VornVcpRtcTimeStatus_t ret =
         VornVcpRtcTimeGetTime(pYear, pMonth, pDayofMonth, pHour, pMinute, pSecond, pDayofWeek);
-    LOGFILE("eApiVcpRtcTimeGetEmul() pYear:%d,pMonth:%d,pDayofMonth:%d,pHour:%d,pMinute:%d,pSecond:%d,"
-            "pDayofWeek:%d\n",
-            *pYear, *pMonth, *pDayofMonth, *pHour, *pMinute, *pSecond, *pDayofWeek);
+    TRACE(" pYear:%d,pMonth:%d,pDayofMonth:%d,pHour:%d,pMinute:%d,pSecond:%d,"
+          "pDayofWeek:%d\n",
+          *pYear, *pMonth, *pDayofMonth, *pHour, *pMinute, *pSecond, *pDayofWeek);
     return EMUL_MAP(kSrc, ret);
 }
 

@@ -15,33 +15,33 @@ extern "C" {
 
 EApiStatus_t EApiVcpWakeupTypeEnableEmul(uint32_t WakeupType)
 {
-    LOGFILE("eApiVcpWakeupTypeEnableEmul() WakeupType:0x%02x\n", WakeupType);
+    TRACE(" WakeupType:0x%02x\n", WakeupType);
     VornVcpWakeupSourceStatus_t ret = VornVcpWakeupTypeEnableFunc(WakeupType);
-    LOGFILE("eApiVcpWakeupTypeEnableEmul() ret:0x%02x \n", ret);
+    TRACE(" ret:0x%02x \n", ret);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpWakeupTypeDisableEmul(uint32_t WakeupType)
 {
-    LOGFILE("eApiVcpWakeupTypeDisableEmul() WakeupType:0x%02x\n", WakeupType);
+    TRACE(" WakeupType:0x%02x\n", WakeupType);
     VornVcpWakeupSourceStatus_t ret = VornVcpWakeupTypeDisableFunc(WakeupType);
-    LOGFILE("eApiVcpWakeupTypeDisableEmul() ret:0x%02x \n", ret);
+    TRACE(" ret:0x%02x \n", ret);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGetEnabledWakeupTypesEmul(uint32_t *pWakeupTypes)
 {
-    LOGFILE("eApiVcpGetEnabledWakeupTypesEmul() \n");
+    TRACE(" \n");
     VornVcpWakeupSourceStatus_t ret = VornVcpGetEnabledWakeupTypesFunc(pWakeupTypes);
-    LOGFILE("eApiVcpGetEnabledWakeupTypesEmul() ret:0x%02x, *pWakeupType:0x%02x\n", ret, *pWakeupTypes);
+    TRACE(" ret:0x%02x, *pWakeupType:0x%02x\n", ret, *pWakeupTypes);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGetLastWakeupSourceEmul(uint32_t *pWakeupType)
 {
-    LOGFILE("eApiVcpGetLastWakeupSourceEmul() \n");
+    TRACE(" \n");
     VornVcpWakeupSourceStatus_t ret = VornVcpGetLastWakeupSourceFunc(pWakeupType);
-    LOGFILE("eApiVcpGetLastWakeupSourceEmul() ret:0x%02x, *pWakeupType:0x%02x\n", ret, *pWakeupType);
+    TRACE(" ret:0x%02x, *pWakeupType:0x%02x\n", ret, *pWakeupType);
     return EMUL_MAP(kSrc, ret);
 }
 

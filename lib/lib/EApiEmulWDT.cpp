@@ -91,11 +91,11 @@ extern "C" {
 EApiStatus_t EApiWDogGetCapEmul(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout, uint32_t *pMaxResetTimeout)
 {
     vorn::MutexGuard g(wdtMutex);
-    LOGFILE("eApiWDogGetCapEmul() \n");
+    TRACE(" \n");
     VornWdtStatus_t ret = VornWDogGetCap(pMaxDelay, pMaxEventTimeout, pMaxResetTimeout);
-    LOGFILE("eApiWDogGetCapEmul() ret:0x%02x with *pMaxDelay:%d, *pMaxEventTimeout:%d, "
-            "*pMaxResetTimeout:%d\n",
-            ret, *pMaxDelay, *pMaxEventTimeout, *pMaxResetTimeout);
+    TRACE(" ret:0x%02x with *pMaxDelay:%d, *pMaxEventTimeout:%d, "
+          "*pMaxResetTimeout:%d\n",
+          ret, *pMaxDelay, *pMaxEventTimeout, *pMaxResetTimeout);
     if (ret == EAPI_STATUS_SUCCESS) {
         WDTMaxDelay = *pMaxDelay;
         WDTMaxEventTimeout = *pMaxEventTimeout;
@@ -113,10 +113,10 @@ EApiStatus_t EApiWDogStartEmul(uint32_t Delay, uint32_t EventTimeout, uint32_t R
                                     {ResetTimeout, &WDTMaxResetTimeout, "(ResetTimeout>pMaxResetTimeout)"}});
     if (ret != EAPI_STATUS_SUCCESS)
         return ret;
-    LOGFILE("eApiWDogStartEmul() start with Delay:%d, EventTimeout:%d, ResetTimeout:%d\n", Delay,
-            EventTimeout, ResetTimeout);
+    TRACE(" start with Delay:%d, EventTimeout:%d, ResetTimeout:%d\n", Delay,
+          EventTimeout, ResetTimeout);
     ret = VornWDogStart(Delay, EventTimeout, ResetTimeout);
-    LOGFILE("eApiWDogStartEmul() ret:0x%02x \n", ret);
+    TRACE(" ret:0x%02x \n", ret);
     return EMUL_MAP_WITH(kStart, kSrc, ret);
 }
 
@@ -128,32 +128,32 @@ EApiStatus_t EApiWDogStartWdtServiceEmul(uint32_t Delay, uint32_t ResetTimeout)
                                     {ResetTimeout, &WDTMaxResetTimeout, "(ResetTimeout>pMaxResetTimeout)"}});
     if (ret != EAPI_STATUS_SUCCESS)
         return ret;
-    LOGFILE("eApiWDogStartWdtServiceEmul() start with Delay:%d, ResetTimeout:%d\n", Delay, ResetTimeout);
+    TRACE(" start with Delay:%d, ResetTimeout:%d\n", Delay, ResetTimeout);
     ret = VornWDogStartWatchDogService(Delay, ResetTimeout);
-    LOGFILE("eApiWDogStartWdtServiceEmul() ret:0x%02x \n", ret);
+    TRACE(" ret:0x%02x \n", ret);
     return EMUL_MAP_WITH(kStartService, kSrc, ret);
 }
 
 EApiStatus_t EApiWDogTriggerEmul(void)
 {
     vorn::MutexGuard g(wdtMutex);
-    LOGFILE("eApiWDogTriggerEmul() going to get status. \n");
+    TRACE(" going to get status. \n");
     if (VornWDogGetStatus() == VORN_WATCHDOG_DISABLED) {
         REPORT_E(kSrc, EAPI_STATUS_UNSUPPORTED, "Watchdog Disabled therefore not possible to trigger");
         return EAPI_STATUS_UNSUPPORTED;
     }
-    LOGFILE("eApiWDogTriggerEmul() \n");
+    TRACE(" \n");
     VornWdtStatus_t ret = VornWDogTrigger();
-    LOGFILE("eApiWDogTriggerEmul() ret:0x%02x \n", ret);
+    TRACE(" ret:0x%02x \n", ret);
     return EMUL_MAP_WITH(kTrigger, kSrc, ret);
 }
 
 EApiStatus_t EApiWDogStopEmul(void)
 {
     vorn::MutexGuard g(wdtMutex);
-    LOGFILE("eApiWDogStopEmul() \n");
+    TRACE(" \n");
     VornWdtStatus_t ret = VornWDogStop();
-    LOGFILE("eApiWDogStopEmul() ret:0x%02x \n", ret);
+    TRACE(" ret:0x%02x \n", ret);
     return EMUL_MAP_WITH(kStop, kSrc, ret);
 }
 

@@ -58,39 +58,39 @@ extern "C" {
 
 VornBoardInfoStatus_t VornInfoGetBoardManufacturerStr(char *pBuffer, uint32_t *pBufLen)
 {
-    LOGFILE("vornInfoGetBoardManufacturerStr() *pBufLen:%d\n", *pBufLen);
+    TRACE(" *pBufLen:%d\n", *pBufLen);
     return vorn::copyStringRule("Vornel Computer Inc.", pBuffer, *pBufLen, pBufLen);
 }
 
 VornBoardInfoStatus_t VornInfoGetBoardNameStr(char *pBuffer, uint32_t *pBufLen)
 {
-    LOGFILE("vornInfoGetBoardNameStr() *pBufLen:%d\n", *pBufLen);
+    TRACE(" *pBufLen:%d\n", *pBufLen);
     return procFirstLine("vornInfoGetBoardNameStr", "/proc/boardinfo", "cat /proc/boardinfo",
                          pBuffer, pBufLen);
 }
 
 VornBoardInfoStatus_t VornInfoGetBoardHWRevisionStr(char *pBuffer, uint32_t *pBufLen)
 {
-    LOGFILE("vornInfoGetBoardHWRevisionStr() *pBufLen:%d\n", *pBufLen);
+    TRACE(" *pBufLen:%d\n", *pBufLen);
     return procFirstLine("vornInfoGetBoardHWRevisionStr", "/proc/boardver", "cat /proc/boardver",
                          pBuffer, pBufLen);
 }
 
 VornBoardInfoStatus_t VornInfoGetBoardSerialStr(char *pBuffer, uint32_t *pBufLen)
 {
-    LOGFILE("vornInfoGetBoardSerialStr() *pBufLen:%d\n", *pBufLen);
+    TRACE(" *pBufLen:%d\n", *pBufLen);
     return placeholder("BoardSerial", pBuffer, pBufLen);
 }
 
 VornBoardInfoStatus_t VornInfoGetBoardBiosRevisionStr(char *pBuffer, uint32_t *pBufLen)
 {
-    LOGFILE("vornInfoGetBoardBiosRevisionStr() *pBufLen:%d\n", *pBufLen);
+    TRACE(" *pBufLen:%d\n", *pBufLen);
     return placeholder("BiosRevision", pBuffer, pBufLen);
 }
 
 VornBoardInfoStatus_t VornInfoGetBoardPlatformTypeStr(char *, uint32_t *pBufLen)
 {
-    LOGFILE("vornInfoGetBoardPlatformTypeStr() *pBufLen:%d\n", *pBufLen);
+    TRACE(" *pBufLen:%d\n", *pBufLen);
     return EAPI_STATUS_UNSUPPORTED;
 }
 
@@ -128,19 +128,19 @@ VORN_VALUE_PROVIDER(VornInfoGetHwmonCurrentSystem, "vornInfoGetHwmonCurrentSyste
 
 VornBoardInfoStatus_t VornInfoGetBoardPlatformRevVal(uint32_t *)
 {
-    LOGFILE("vornInfoGetBoardPlatformRevVal()\n");
+    TRACE("\n");
     return EAPI_STATUS_UNSUPPORTED;
 }
 
 VornBoardInfoStatus_t VornInfoSetHwmonFanCpu(uint32_t Value)
 {
-    LOGFILE("vornInfoSetHwmonFanCpu() Value:%d\n", Value);
+    TRACE(" Value:%d\n", Value);
     return EAPI_STATUS_UNSUPPORTED;
 }
 
 VornBoardInfoStatus_t VornInfoSetHwmonFanSystem(uint32_t Value)
 {
-    LOGFILE("vornInfoSetHwmonFanSystem() Value:%d\n", Value);
+    TRACE(" Value:%d\n", Value);
     return EAPI_STATUS_UNSUPPORTED;
 }
 

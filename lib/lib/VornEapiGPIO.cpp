@@ -66,7 +66,7 @@ VornGpioStatus_t writeDIOValue(uint8_t cmd, uint8_t value)
     VornGpioStatus_t ret =
         VornI2CWriteReadRaw(DIO_BUS, static_cast<uint8_t>(DIO_ADDR), buf, sizeof buf, NULL, 0);
     if (ret != EAPI_STATUS_SUCCESS)
-        LOGFILE("writeDIOValue() ERROR register:0x%02x, ret:0x%02x\n", cmd, ret);
+        TRACE(" ERROR register:0x%02x, ret:0x%02x\n", cmd, ret);
     return ret;
 }
 
@@ -74,7 +74,7 @@ VornGpioStatus_t writeDIOValue(uint8_t cmd, uint8_t value)
 // again, and written, under the expander's lock).
 VornGpioStatus_t initDIODirection()
 {
-    LOGFILE("initDIODirection()\n");
+    TRACE("\n");
     uint32_t direction = 0;
     VornGpioStatus_t ret = readDIOValue(kRegDirection, &direction);
     if (ret != EAPI_STATUS_SUCCESS)
@@ -87,8 +87,8 @@ VornGpioStatus_t initDIODirection()
     ret = readDIOValue(kRegDirection, &direction);
     if (ret != EAPI_STATUS_SUCCESS || direction == kWantedDirection)
         return ret;
-    LOGFILE("initDIODirection() direction register is 0x%02x, set to [7-4] output and [3-0] input\n",
-            direction);
+    TRACE(" direction register is 0x%02x, set to [7-4] output and [3-0] input\n",
+          direction);
     return writeDIOValue(kRegDirection, kWantedDirection);
 }
 
@@ -164,17 +164,17 @@ VornGpioStatus_t readDIOValue(uint8_t cmd, uint32_t *value)
     uint8_t byte = 0;
     VornGpioStatus_t ret = VornI2CWriteReadRaw(DIO_BUS, static_cast<uint8_t>(DIO_ADDR), &cmd, 1, &byte, 1);
     if (ret != EAPI_STATUS_SUCCESS) {
-        LOGFILE("readDIOValue() ERROR register:0x%02x, ret:0x%02x\n", cmd, ret);
+        TRACE(" ERROR register:0x%02x, ret:0x%02x\n", cmd, ret);
         return ret;
     }
     *value = byte;
-    LOGFILE("readDIOValue() value = 0x%02x\n", *value);
+    TRACE(" value = 0x%02x\n", *value);
     return EAPI_STATUS_SUCCESS;
 }
 
 VornGpioStatus_t VornGpioGetLevel(EApiId_t Id, uint32_t BitMask, uint32_t *pLevel)
 {
-    LOGFILE("vornGpioGetLevel() Id:%d, BitMask:0x%02x\n", Id, BitMask);
+    TRACE(" Id:%d, BitMask:0x%02x\n", Id, BitMask);
     VornGpioStatus_t status = EAPI_STATUS_SUCCESS;
     const GPIOIDMappingsTbl_t *row = checkedRow("vornGpioGetLevel", Id, BitMask, &status);
     if (row == NULL)
@@ -188,13 +188,13 @@ VornGpioStatus_t VornGpioGetLevel(EApiId_t Id, uint32_t BitMask, uint32_t *pLeve
 
 VornGpioStatus_t VornGpioSetLevel(EApiId_t Id, uint32_t BitMask, uint32_t Level)
 {
-    LOGFILE("vornGpioSetLevel() Id:%d, BitMask:0x%02x, Level:0x%02x\n", Id, BitMask, Level);
+    TRACE(" Id:%d, BitMask:0x%02x, Level:0x%02x\n", Id, BitMask, Level);
     VornGpioStatus_t status = EAPI_STATUS_SUCCESS;
     const GPIOIDMappingsTbl_t *row = checkedRow("vornGpioSetLevel", Id, BitMask, &status);
     if (row == NULL)
         return status;
     if ((BitMask & ~row->OutputMask) != 0) {
-        LOGFILE("vornGpioSetLevel() Cant Set Level on Pin that is not output\n");
+        TRACE(" Cant Set Level on Pin that is not output\n");
         return EAPI_STATUS_INVALID_PARAMETER;
     }
     vorn::LockFileGuard lock(kDioLockFile);
@@ -216,7 +216,7 @@ VornGpioStatus_t VornGpioSetLevel(EApiId_t Id, uint32_t BitMask, uint32_t Level)
 
 VornGpioStatus_t VornGpioGetDirection(EApiId_t Id, uint32_t BitMask, uint32_t *pDirection)
 {
-    LOGFILE("vornGpioGetDirection() Id:%d, BitMask:0x%02x\n", Id, BitMask);
+    TRACE(" Id:%d, BitMask:0x%02x\n", Id, BitMask);
     VornGpioStatus_t status = EAPI_STATUS_SUCCESS;
     const GPIOIDMappingsTbl_t *row = checkedRow("vornGpioGetDirection", Id, BitMask, &status);
     if (row == NULL)
@@ -227,26 +227,26 @@ VornGpioStatus_t VornGpioGetDirection(EApiId_t Id, uint32_t BitMask, uint32_t *p
 
 VornGpioStatus_t VornGpioSetDirection(EApiId_t Id, uint32_t BitMask, uint32_t Direction)
 {
-    LOGFILE("vornGpioSetDirection() Id:%d, BitMask:0x%02x, Direction:0x%02x\n", Id, BitMask, Direction);
+    TRACE(" Id:%d, BitMask:0x%02x, Direction:0x%02x\n", Id, BitMask, Direction);
     VornGpioStatus_t status = EAPI_STATUS_SUCCESS;
     const GPIOIDMappingsTbl_t *row = checkedRow("vornGpioSetDirection", Id, BitMask, &status);
     if (row == NULL)
         return status;
     if ((BitMask & Direction & ~row->InputMask) != 0) {
-        LOGFILE("vornGpioSetDirection() Unsupported Input Bits\n");
+        TRACE(" Unsupported Input Bits\n");
         return EAPI_STATUS_INVALID_DIRECTION;
     }
     if ((BitMask & ~Direction & ~row->OutputMask) != 0) {
-        LOGFILE("vornGpioSetDirection() Unsupported Output Bits\n");
+        TRACE(" Unsupported Output Bits\n");
         return EAPI_STATUS_INVALID_DIRECTION;
     }
-    LOGFILE("vornGpioSetDirection() direction has been set on initDIO()\n");
+    TRACE(" direction has been set on initDIO()\n");
     return EAPI_STATUS_SUCCESS;
 }
 
 VornGpioStatus_t VornGpioGetDirectionCaps(EApiId_t Id, uint32_t *pInputs, uint32_t *pOutputs)
 {
-    LOGFILE("vornGpioGetDirectionCaps() Id:%d\n", Id);
+    TRACE(" Id:%d\n", Id);
     VornGpioStatus_t status = EAPI_STATUS_SUCCESS;
     const GPIOIDMappingsTbl_t *row = boardRow("vornGpioGetDirectionCaps", Id, &status);
     if (row == NULL)

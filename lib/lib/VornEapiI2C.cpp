@@ -45,12 +45,12 @@ VornI2CStatus_t VornI2CWriteReadRaw(EApiId_t Id, uint8_t Addr, void *pWBuffer, u
         return EAPI_STATUS_UNSUPPORTED;
     const uint8_t LclAddr = static_cast<uint8_t>(Addr >> 1);
     auto *wbuf = static_cast<uint8_t *>(pWBuffer);
-    LOGFILE("vornI2CWriteReadRaw() Id:0x%02x, Addr:0x%02x, LclAddr:0x%02x, WriteBCnt:0x%02x, "
-            "ReadBCnt:0x%02x\n",
-            Id, Addr, LclAddr, WriteBCnt, ReadBCnt);
+    TRACE(" Id:0x%02x, Addr:0x%02x, LclAddr:0x%02x, WriteBCnt:0x%02x, "
+          "ReadBCnt:0x%02x\n",
+          Id, Addr, LclAddr, WriteBCnt, ReadBCnt);
     // An i2c-dev message carries at most 0xFFFF bytes.
     if (WriteBCnt > kMaxMsgLen || ReadBCnt > kMaxMsgLen) {
-        LOGFILE("vornI2CWriteReadRaw() ERROR count above 0x%04x\n", kMaxMsgLen);
+        TRACE(" ERROR count above 0x%04x\n", kMaxMsgLen);
         return EAPI_STATUS_INVALID_PARAMETER;
     }
     if (vorn::logIsOn())
@@ -59,11 +59,11 @@ VornI2CStatus_t VornI2CWriteReadRaw(EApiId_t Id, uint8_t Addr, void *pWBuffer, u
 
     vorn::Fd fd(openBus(Id));
     if (!fd.valid()) {
-        LOGFILE("vornI2CWriteReadRaw() Unrecognised i2c device %d, errno:%d\n ", Id, errno);
+        TRACE(" Unrecognised i2c device %d, errno:%d\n ", Id, errno);
         return EAPI_STATUS_NOT_FOUND;
     }
     if (ioctl(fd.get(), I2C_SLAVE, static_cast<unsigned long>(LclAddr)) < 0) {
-        LOGFILE("vornI2CWriteReadRaw() Cannot set i2c slave address, errno:%d\n ", errno);
+        TRACE(" Cannot set i2c slave address, errno:%d\n ", errno);
         return EAPI_STATUS_NOT_FOUND;
     }
     int nmsgs = 0;
@@ -86,27 +86,27 @@ VornI2CStatus_t VornI2CWriteRead(EApiId_t Id, uint8_t Addr, void *pWBuffer, uint
     if (Id > VORN_I2C_MAX_BUS_ID)
         return EAPI_STATUS_UNSUPPORTED;
     const uint8_t LclAddr = static_cast<uint8_t>(Addr >> 1);
-    LOGFILE("vornI2CWriteRead() Id:0x%02x, Addr:0x%02x, LclAddr:0x%02x, WriteBCnt:0x%02x, "
-            "CmdBCnt:0x%02x, ReadBCnt:0x%02x\n",
-            Id, Addr, LclAddr, WriteBCnt, CmdBCnt, ReadBCnt);
+    TRACE(" Id:0x%02x, Addr:0x%02x, LclAddr:0x%02x, WriteBCnt:0x%02x, "
+          "CmdBCnt:0x%02x, ReadBCnt:0x%02x\n",
+          Id, Addr, LclAddr, WriteBCnt, CmdBCnt, ReadBCnt);
     {
         vorn::Fd fd(openBus(Id));
         if (!fd.valid()) {
-            LOGFILE("vornI2CWriteRead() Unrecognised i2c device %d, errno:%d\n ", Id, errno);
+            TRACE(" Unrecognised i2c device %d, errno:%d\n ", Id, errno);
             return EAPI_STATUS_NOT_FOUND;
         }
         if (ioctl(fd.get(), I2C_SLAVE_FORCE, static_cast<unsigned long>(LclAddr)) < 0) {
-            LOGFILE("vornI2CWriteRead() Cannot set i2c slave address, errno:%d\n ", errno);
+            TRACE(" Cannot set i2c slave address, errno:%d\n ", errno);
             return EAPI_STATUS_NOT_FOUND;
         }
         unsigned long funcs = 0;
         if (ioctl(fd.get(), I2C_FUNCS, &funcs) < 0) {
-            LOGFILE("vornI2CWriteRead() Unrecognised i2c funcs, errno:%d\n ", errno);
+            TRACE(" Unrecognised i2c funcs, errno:%d\n ", errno);
             return EAPI_STATUS_NOT_FOUND;
         }
         if ((funcs & I2C_FUNC_I2C) == 0) {
-            LOGFILE("vornI2CWriteRead() ERROR funcs:0x%02lx, I2C_FUNC_I2C:0x%02x\n ", funcs,
-                    static_cast<unsigned>(I2C_FUNC_I2C));
+            TRACE(" ERROR funcs:0x%02lx, I2C_FUNC_I2C:0x%02x\n ", funcs,
+                  static_cast<unsigned>(I2C_FUNC_I2C));
             return EAPI_STATUS_UNSUPPORTED;
         }
     }  // the adapter check's descriptor is closed before the transfer

@@ -19,39 +19,39 @@ extern "C" {
 
 VornLedStatus_t VornEapiLedGetNumberofLeds(uint32_t *pValue)
 {
-    LOGFILE("vornEapiLedGetNumberofLeds() \n");
+    TRACE(" \n");
     *pValue = static_cast<uint32_t>(LedMap.size());
     return EAPI_STATUS_SUCCESS;
 }
 
 VornLedStatus_t VornEapiLedGetInfo(LedInfo_t *, uint32_t *pLedCnt)
 {
-    LOGFILE("vornEapiLedGetInfo() *pLedCnt: %d \n", *pLedCnt);
-    LOGFILE("vornEapiLedGetInfo() ERROR unsupport, with ARRAY_SIZE(LedMap): %d \n", ledMapSize());
+    TRACE(" *pLedCnt: %d \n", *pLedCnt);
+    TRACE(" ERROR unsupport, with ARRAY_SIZE(LedMap): %d \n", ledMapSize());
     *pLedCnt = 0;
     return EAPI_STATUS_UNSUPPORTED;
 }
 
 VornLedStatus_t VornEapiLedTurnOn(uint32_t LedId, uint32_t Color)
 {
-    LOGFILE("vornEapiLedTurnOn() LedId: %d, Color: %d \n", LedId, Color);
-    LOGFILE("vornEapiLedTurnOn() ERROR unsupport, with LedId: %d, color: %d \n", LedId, Color);
+    TRACE(" LedId: %d, Color: %d \n", LedId, Color);
+    TRACE(" ERROR unsupport, with LedId: %d, color: %d \n", LedId, Color);
     return EAPI_STATUS_UNSUPPORTED;
 }
 
 VornLedStatus_t VornEapiLedTurnOff(uint32_t LedId)
 {
-    LOGFILE("vornEapiLedTurnOff() LedId: %d \n", LedId);
-    LOGFILE("vornEapiLedTurnOff() ERROR unsupport, with LedId: %d \n", LedId);
+    TRACE(" LedId: %d \n", LedId);
+    TRACE(" ERROR unsupport, with LedId: %d \n", LedId);
     return EAPI_STATUS_UNSUPPORTED;
 }
 
 VornLedStatus_t VornEapiLedSetSystemOccupied(uint32_t LedId, uint32_t SystemOccupied)
 {
-    LOGFILE("vornEapiLedSetSystemOccupied() LedId: %d, SystemOccupied: %d \n", LedId,
-            SystemOccupied);
-    LOGFILE("vornEapiLedSetSystemOccupied() ERROR unsupport, with LedId: %d, SystemOccupied: %d \n",
-            LedId, SystemOccupied);
+    TRACE(" LedId: %d, SystemOccupied: %d \n", LedId,
+          SystemOccupied);
+    TRACE(" ERROR unsupport, with LedId: %d, SystemOccupied: %d \n",
+          LedId, SystemOccupied);
     return EAPI_STATUS_UNSUPPORTED;
 }
 

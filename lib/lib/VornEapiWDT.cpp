@@ -38,13 +38,13 @@ int wdogDescriptor = -1;
 
 VORN_WATCH_DOG_STATUS VornWDogGetStatus(void)
 {
-    LOGFILE("vornWDogGetStatus()\n");
+    TRACE("\n");
     return VornWatchdogState;
 }
 
 VornWdtStatus_t VornWDogGetCap(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout, uint32_t *pMaxResetTimeout)
 {
-    LOGFILE("vornWDogGetCap()\n");
+    TRACE("\n");
     if (pMaxDelay != NULL)
         *pMaxDelay = VORN_WDT_MAX_DELAY;
     if (pMaxEventTimeout != NULL)
@@ -56,22 +56,22 @@ VornWdtStatus_t VornWDogGetCap(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout, 
 
 VornWdtStatus_t VornWDogStartWatchDogService(uint32_t Delay, uint32_t ResetTimeout)
 {
-    LOGFILE("vornWDogStartWatchDogService() Delay:%d, ResetTimeout:%d\n", Delay, ResetTimeout);
+    TRACE(" Delay:%d, ResetTimeout:%d\n", Delay, ResetTimeout);
     return EAPI_STATUS_UNSUPPORTED;
 }
 
 VornWdtStatus_t VornWDogStart(uint32_t Delay, uint32_t EventTimeout, uint32_t ResetTimeout)
 {
-    LOGFILE("vornWDogStart() Delay:%d, EventTimeout:%d, ResetTimeout:%d\n", Delay, EventTimeout,
-            ResetTimeout);
+    TRACE(" Delay:%d, EventTimeout:%d, ResetTimeout:%d\n", Delay, EventTimeout,
+          ResetTimeout);
     if (EventTimeout >= ResetTimeout) {
-        LOGFILE("vornWDogStart() ERROR on parameter, event:%d, reset:%d\n", EventTimeout, ResetTimeout);
+        TRACE(" ERROR on parameter, event:%d, reset:%d\n", EventTimeout, ResetTimeout);
         return EAPI_STATUS_INVALID_PARAMETER;
     }
     int ResetTimeoutSec;
     if (ResetTimeout <= 999) {
         ResetTimeoutSec = 1;
-        LOGFILE("vornWDogStart() change reset timeout from %d ms. to 1000 ms.\n", ResetTimeout);
+        TRACE(" change reset timeout from %d ms. to 1000 ms.\n", ResetTimeout);
     } else {
         ResetTimeoutSec = static_cast<int>(ResetTimeout / 1000);
     }
@@ -80,7 +80,7 @@ VornWdtStatus_t VornWDogStart(uint32_t Delay, uint32_t EventTimeout, uint32_t Re
     // the device opens again.
     int fd = open(VORN_WDT_DEVICE, O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
-        LOGFILE("vornWDogStart() Error to oepn /dev/watchdog with errno:%d\n", errno);
+        TRACE(" Error to oepn /dev/watchdog with errno:%d\n", errno);
         return EAPI_STATUS_ERROR;
     }
     wdogDescriptor = fd;
@@ -88,21 +88,21 @@ VornWdtStatus_t VornWDogStart(uint32_t Delay, uint32_t EventTimeout, uint32_t Re
     bool ok = false;
     do {
         int timeout = kSafeTimeoutSec;
-        LOGFILE("vornWDogStart() Set reset timeout value=%d seconds\n", timeout);
+        TRACE(" Set reset timeout value=%d seconds\n", timeout);
         if (!startIoctl(WDIOC_SETTIMEOUT, &timeout,
                         "vornWDogStart() Setting reset timeout failed, ret:%d with errno:%d\n"))
             break;
         int EventTimeoutSec = static_cast<int>(EventTimeout / 1000);
-        LOGFILE("vornWDogStart() Set event timeout value=%d seconds\n", EventTimeoutSec);
+        TRACE(" Set event timeout value=%d seconds\n", EventTimeoutSec);
         if (!startIoctl(WDIOC_SETPRETIMEOUT, &EventTimeoutSec,
                         "vornWDogStart() Setting event timeout failed, ret:%d with errno:%d\n"))
             break;
         if (!startIoctl(WDIOC_GETPRETIMEOUT, &EventTimeoutSec,
                         "vornWDogStart() Getting event timeout failed, ret:%d with errno:%d\n"))
             break;
-        LOGFILE("vornWDogStart() Get event timeout value=%d seconds\n", EventTimeoutSec);
+        TRACE(" Get event timeout value=%d seconds\n", EventTimeoutSec);
         timeout = ResetTimeoutSec;
-        LOGFILE("vornWDogStart() Set reset timeout value=%d seconds\n", timeout);
+        TRACE(" Set reset timeout value=%d seconds\n", timeout);
         if (!startIoctl(WDIOC_SETTIMEOUT, &timeout,
                         "vornWDogStart() Setting reset timeout failed, ret:%d with errno:%d\n"))
             break;
@@ -113,7 +113,7 @@ VornWdtStatus_t VornWDogStart(uint32_t Delay, uint32_t EventTimeout, uint32_t Re
             LOGFILE("Requested ResetTimeoutSec cannot be set. Set to %d sec.\n", timeout);
             break;
         }
-        LOGFILE("vornWDogStart() Get reset timeout value=%d seconds\n", timeout);
+        TRACE(" Get reset timeout value=%d seconds\n", timeout);
         ok = true;
     } while (false);
 
@@ -127,7 +127,7 @@ VornWdtStatus_t VornWDogStart(uint32_t Delay, uint32_t EventTimeout, uint32_t Re
 
 VornWdtStatus_t VornWDogTrigger(void)
 {
-    LOGFILE("vornWDogTrigger()\n");
+    TRACE("\n");
     int dummy = 0;
     if (ioctl(wdogDescriptor, WDIOC_KEEPALIVE, &dummy) < 0) {
         LOGFILE("VornWDogTrigger() Trigger Watchdog failed.\n");
@@ -138,7 +138,7 @@ VornWdtStatus_t VornWDogTrigger(void)
 
 VornWdtStatus_t VornWDogStop(void)
 {
-    LOGFILE("vornWDogStop()\n");
+    TRACE("\n");
     // Magic close: the driver disarms the watchdog when the device closes.
     static const char kMagicClose[2] = {'V', '\0'};
     if (wdogDescriptor < 0 || write(wdogDescriptor, kMagicClose, sizeof kMagicClose) < 1) {

@@ -42,7 +42,23 @@ void DebugMsg(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 #endif
 
 #ifdef __cplusplus
+// A trace line of the calling function: "<name>()" and the text, where
+// <name> is the function's name with its first letter in lower case.
+// TRACE(" Index:%d \n", Index) in VornMMTPowerOn writes
+// "vornMMTPowerOn() Index:0 \n".
+#define TRACE(fmt, ...) TRACE_OF(__func__, fmt __VA_OPT__(, ) __VA_ARGS__)
+// The same for the function named `func` (a helper that traces for its
+// caller is given the caller's __func__).
+#define TRACE_OF(func, fmt, ...) \
+    LOGFILE("%c%s()" fmt, ::vorn::tracedInitial(func), (func) + 1 __VA_OPT__(, ) __VA_ARGS__)
+
 namespace vorn {
+// The first letter of a traced name: a function's first letter in lower case.
+constexpr int tracedInitial(const char *func)
+{
+    return func[0] >= 'A' && func[0] <= 'Z' ? func[0] - 'A' + 'a' : func[0];
+}
+
 // True while the library log is open.
 bool logIsOn();
 // Makes `stream` the library log (NULL: logging off).

@@ -84,16 +84,6 @@
     API_CHECK_ARG(buf == NULL);          \
     API_CHECK_FIELD_LENGTH(len)
 
-// A trace line of the calling function: "<name>()" and the text, where
-// <name> is the function's name with its first letter in lower case.
-// TRACE(" Index:%d \n", Index) in VornMMTPowerOn writes
-// "vornMMTPowerOn() Index:0 \n".
-#define TRACE(fmt, ...) TRACE_OF(__func__, fmt __VA_OPT__(, ) __VA_ARGS__)
-// The same for the function named `func` (a helper that traces for its
-// caller is given the caller's __func__).
-#define TRACE_OF(func, fmt, ...) \
-    LOGFILE("%c%s()" fmt, ::vorn::tracedInitial(func), (func) + 1 __VA_OPT__(, ) __VA_ARGS__)
-
 namespace vorn {
 
 // The emulation layer's status mapping
@@ -171,12 +161,6 @@ inline EApiStatus_t emulMapPassed(const char *src, const char *func, unsigned li
 
 // The value behind p, or 0 for a NULL pointer (traces print 0 for absent values).
 inline uint32_t derefOr0(const uint32_t *p) { return p ? *p : 0; }
-
-// The first letter of a traced name: a function's first letter in lower case.
-constexpr int tracedInitial(const char *func)
-{
-    return func[0] >= 'A' && func[0] <= 'Z' ? func[0] - 'A' + 'a' : func[0];
-}
 
 // The statuses most emulation functions hand up.
 inline constexpr EApiStatus_t kPassUnsupported[] = {EAPI_STATUS_UNSUPPORTED};

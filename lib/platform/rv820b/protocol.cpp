@@ -94,15 +94,15 @@ int mcu_link_lock(void)
     case vorn::LockTake::SymbolicLink:
         printf("mcu_link_lock: %s is a symbolic link, not followed; going on without the lock\n",
                MCU_LINK_LOCK_FILE);
-        LOGFILE("mcu_link_lock() ERROR %s is a symbolic link, not followed; going on without the lock\n",
-                MCU_LINK_LOCK_FILE);
+        TRACE(" ERROR %s is a symbolic link, not followed; going on without the lock\n",
+              MCU_LINK_LOCK_FILE);
         return -1;
     case vorn::LockTake::TimedOut:
         break;
     }
     printf("mcu_link_lock: %s is held elsewhere; gave up after %d s\n", MCU_LINK_LOCK_FILE, MCU_LINK_LOCK_WAIT_S);
-    LOGFILE("mcu_link_lock() ERROR %s is held elsewhere; gave up after %d s\n", MCU_LINK_LOCK_FILE,
-            MCU_LINK_LOCK_WAIT_S);
+    TRACE(" ERROR %s is held elsewhere; gave up after %d s\n", MCU_LINK_LOCK_FILE,
+          MCU_LINK_LOCK_WAIT_S);
     return MCU_LINK_CMD_FAILED;
 }
 
