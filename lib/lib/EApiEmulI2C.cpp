@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char kSrc[] = "lib/lib/EApiEmulI2C";
 
-// The transport's failures are traced "<prefix> EAPI_STATUS_<name>", not
+// The transport's failures are traced "<function>() EAPI_STATUS_<name>", not
 // reported: these statuses are handed up unchanged, any other becomes
 // EAPI_STATUS_ERROR.
 constexpr vorn::EmulLine kTrace = vorn::EmulLine::Trace;
@@ -41,7 +41,7 @@ EApiStatus_t EApiI2CGetBusCapEmul(EApiId_t Id, uint32_t *pMaxBlkLen)
     TRACE(" get bus cap with Id:0x%02x\n", Id);
     VornI2CStatus_t ret = VornI2CGetBusCap(Id, pMaxBlkLen);
     TRACE(" get bus cap ret:0x%02x with *pMaxBlkLen:%d\n", ret, *pMaxBlkLen);
-    return EMUL_MAP_WITH(kTransport, kSrc, ret, "eApiI2CGetBusCapEmul()");
+    return EMUL_MAP_WITH(kTransport, kSrc, ret);
 }
 
 EApiStatus_t EApiI2CWriteReadRawEmul(EApiId_t Id, uint8_t Addr, void *pWBuffer, uint32_t WriteBCnt,
@@ -52,7 +52,7 @@ EApiStatus_t EApiI2CWriteReadRawEmul(EApiId_t Id, uint8_t Addr, void *pWBuffer, 
           WriteBCnt, ReadBCnt);
     VornI2CStatus_t ret = VornI2CWriteReadRaw(Id, Addr, pWBuffer, WriteBCnt, pRBuffer, ReadBCnt);
     TRACE(" ret:0x%02x\n", ret);
-    return EMUL_MAP_WITH(kTransport, kSrc, ret, "eApiI2CWriteReadRawEmul()");
+    return EMUL_MAP_WITH(kTransport, kSrc, ret);
 }
 
 EApiStatus_t EApiI2CWriteReadEmul(EApiId_t Id, uint8_t Addr, void *pWBuffer, uint32_t WriteBCnt,
@@ -63,7 +63,7 @@ EApiStatus_t EApiI2CWriteReadEmul(EApiId_t Id, uint8_t Addr, void *pWBuffer, uin
           Id, Addr, WriteBCnt, CmdBCnt, ReadBCnt);
     VornI2CStatus_t ret = VornI2CWriteRead(Id, Addr, pWBuffer, WriteBCnt, CmdBCnt, pRBuffer, ReadBCnt);
     TRACE(" ret:0x%02x\n", ret);
-    return EMUL_MAP_WITH(kTransport, kSrc, ret, "eApiI2CWriteReadEmul()");
+    return EMUL_MAP_WITH(kTransport, kSrc, ret);
 }
 
 }  // extern "C"

@@ -31,29 +31,20 @@ extern "C" {
 EApiStatus_t EApiVcpComPortInitEmul(uint32_t Id, uint32_t Mode, uint32_t BaudRate, uint32_t Parity,
                                     uint32_t DataWidth, uint32_t StopBit, uint32_t FlowControl)
 {
-    TRACE(" Id:%d,Mode:%d,BaudRate:%d,Parity:%d,DataWidth:%d,StopBit:%d,"
-          "FlowControl:%d\n",
-          Id, Mode, BaudRate, Parity, DataWidth, StopBit, FlowControl);
-    VornVcpComPortStatus_t ret =
-        VornVcpComPortInitFunc(Id, Mode, BaudRate, Parity, DataWidth, StopBit, FlowControl);
-    TRACE(" ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc,
+                     VornVcpComPortInitFunc(Id, Mode, BaudRate, Parity, DataWidth, StopBit, FlowControl),
+                     " Id:%d,Mode:%d,BaudRate:%d,Parity:%d,DataWidth:%d,StopBit:%d,FlowControl:%d\n", Id,
+                     Mode, BaudRate, Parity, DataWidth, StopBit, FlowControl);
 }
 
 EApiStatus_t EApiVcpComPortEnableEmul(uint32_t Id)
 {
-    TRACE(" Id:%d\n", Id);
-    VornVcpComPortStatus_t ret = VornVcpComPortEnableFunc(Id);
-    TRACE(" ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornVcpComPortEnableFunc(Id), " Id:%d\n", Id);
 }
 
 EApiStatus_t EApiVcpComPortDisableEmul(uint32_t Id)
 {
-    TRACE(" Id:%d\n", Id);
-    VornVcpComPortStatus_t ret = VornVcpComPortDisableFunc(Id);
-    TRACE(" ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornVcpComPortDisableFunc(Id), " Id:%d\n", Id);
 }
 
 EApiStatus_t EApiVcpComPortReadEmul(uint32_t Id, void *pBuffer, uint32_t BufLen, uint32_t ByteCnt)
@@ -61,7 +52,7 @@ EApiStatus_t EApiVcpComPortReadEmul(uint32_t Id, void *pBuffer, uint32_t BufLen,
     TRACE(" Id=%d;BufLen=0x%02x;ByteCnt=0x%02x\n", Id, BufLen, ByteCnt);
     VornVcpComPortStatus_t ret = VornVcpComPortReadFunc(Id, pBuffer, BufLen, ByteCnt);
     TRACE(" ret:0x%02x\n", ret);
-    return EMUL_MAP_WITH(kTransfer, kSrc, ret, "eApiVcpComPortReadEmul()");
+    return EMUL_MAP_WITH(kTransfer, kSrc, ret);
 }
 
 EApiStatus_t EApiVcpComPortWriteEmul(uint32_t Id, void *pBuffer, uint32_t ByteCnt)
@@ -69,7 +60,7 @@ EApiStatus_t EApiVcpComPortWriteEmul(uint32_t Id, void *pBuffer, uint32_t ByteCn
     TRACE(" Id=%d;ByteCnt=0x%02x\n", Id, ByteCnt);
     VornVcpComPortStatus_t ret = VornVcpComPortWriteFunc(Id, pBuffer, ByteCnt);
     TRACE(" ret:0x%02x\n", ret);
-    return EMUL_MAP_WITH(kTransfer, kSrc, ret, "eApiVcpComPortWriteEmul()");
+    return EMUL_MAP_WITH(kTransfer, kSrc, ret);
 }
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 // Emulation layer of the G-sensor: trace, call the board-support function,
-// map its status (only EAPI_STATUS_UNSUPPORTED passes through).
+// map its status (only EAPI_STATUS_UNSUPPORTED passes through). Its status
+// traces end without a blank ("ret:0x%02x\n"), but the offset write's.
 #include "EApiEmulVcpGSensor.h"
 
 #include "Pattern.h"
@@ -9,67 +10,56 @@ namespace {
 
 constexpr const char kSrc[] = "lib/lib/EApiEmulVcpGSensor";
 
+// The end of a function that reads the three axes: its status and the
+// values traced, the status mapped.
+EApiStatus_t axesResult(const char *func, unsigned line, VornVcpGSensorStatus_t ret,
+                        const VcpGSensorValue_s *p)
+{
+    TRACE_OF(func, " ret:0x%02x, x:%d, y:%d, z:%d\n", ret, p->x_mg, p->y_mg, p->z_mg);
+    return vorn::emulMapPassed(kSrc, func, line, ret, vorn::kPassUnsupported);
+}
+
 }  // namespace
+
+// A call whose status trace ends "ret:0x%02x\n".
+#define GSENSOR_CALL(call) EMUL_CALL_WITH(kSrc, ::vorn::kPassUnsupported, "\n", call, " \n")
 
 extern "C" {
 
-VornStatus_t EApiVcpGSensorEnableEmul(void)
-{
-    TRACE(" \n");
-    VornVcpGSensorStatus_t ret = VornVcpGSensorEnableSensor();
-    TRACE(" ret:0x%02x\n", ret);
-    return EMUL_MAP(kSrc, ret);
-}
+EApiStatus_t EApiVcpGSensorEnableEmul(void) { return GSENSOR_CALL(VornVcpGSensorEnableSensor()); }
 
-VornStatus_t EApiVcpGSensorDisableEmul(void)
-{
-    TRACE(" \n");
-    VornVcpGSensorStatus_t ret = VornVcpGSensorDisableSensor();
-    TRACE(" ret:0x%02x\n", ret);
-    return EMUL_MAP(kSrc, ret);
-}
+EApiStatus_t EApiVcpGSensorDisableEmul(void) { return GSENSOR_CALL(VornVcpGSensorDisableSensor()); }
 
 EApiStatus_t EApiVcpGSensorReadEmul(VcpGSensorValue_s *pGsensorValue)
 {
     TRACE(" \n");
-    VornVcpGSensorStatus_t ret = VornVcpGSensorReadValue(pGsensorValue);
-    TRACE(" ret:0x%02x, x:%d, y:%d, z:%d\n", ret, pGsensorValue->x_mg,
-          pGsensorValue->y_mg, pGsensorValue->z_mg);
-    return EMUL_MAP(kSrc, ret);
+    return axesResult(__func__, __LINE__, VornVcpGSensorReadValue(pGsensorValue), pGsensorValue);
 }
 
 EApiStatus_t EApiVcpGSensorGetResolutionEmul(VCP_GSENSOR_RES *pGsensorRes)
 {
     TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorGetRes(pGsensorRes);
-    TRACE(" ret:0x%02x, res:%d\n", ret,
-          static_cast<int>(*pGsensorRes));
+    TRACE(" ret:0x%02x, res:%d\n", ret, static_cast<int>(*pGsensorRes));
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGSensorSetResolutionEmul(VCP_GSENSOR_RES GsensorRes)
 {
-    TRACE(" \n");
-    VornVcpGSensorStatus_t ret = VornVcpGSensorSetRes(GsensorRes);
-    TRACE(" ret:0x%02x\n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return GSENSOR_CALL(VornVcpGSensorSetRes(GsensorRes));
 }
 
 EApiStatus_t EApiVcpGSensorGetAlarmThresholdEmul(VCP_GSENSOR_RES *pGsensorRes, int *pValue)
 {
     TRACE(" \n");
     VornVcpGSensorStatus_t ret = VornVcpGSensorGetAlarmThres(pGsensorRes, pValue);
-    TRACE(" ret:0x%02x, res:%d, value:%d\n", ret,
-          static_cast<int>(*pGsensorRes), *pValue);
+    TRACE(" ret:0x%02x, res:%d, value:%d\n", ret, static_cast<int>(*pGsensorRes), *pValue);
     return EMUL_MAP(kSrc, ret);
 }
 
 EApiStatus_t EApiVcpGSensorSetAlarmThresholdEmul(VCP_GSENSOR_RES GsensorRes, int Value)
 {
-    TRACE(" \n");
-    VornVcpGSensorStatus_t ret = VornVcpGSensorSetAlarmThres(GsensorRes, Value);
-    TRACE(" ret:0x%02x\n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return GSENSOR_CALL(VornVcpGSensorSetAlarmThres(GsensorRes, Value));
 }
 
 EApiStatus_t EApiVcpGSensorGetAlarmEmul(VCP_VCP_GSENSOR_ALARM_ENABLE_SETTING *pEnable)
@@ -83,10 +73,7 @@ EApiStatus_t EApiVcpGSensorGetAlarmEmul(VCP_VCP_GSENSOR_ALARM_ENABLE_SETTING *pE
 
 EApiStatus_t EApiVcpGSensorSetAlarmEmul(VCP_VCP_GSENSOR_ALARM_ENABLE_SETTING Enable)
 {
-    TRACE(" \n");
-    VornVcpGSensorStatus_t ret = VornVcpGSensorSetAlarmStatus(Enable);
-    TRACE(" ret:0x%02x\n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return GSENSOR_CALL(VornVcpGSensorSetAlarmStatus(Enable));
 }
 
 EApiStatus_t EApiVcpGSensorAvailableEmul(char *supported)
@@ -108,18 +95,12 @@ EApiStatus_t EApiVcpGSensorGetStatusEmul(char *status)
 EApiStatus_t EApiVcpGSensorGetOffsetEmul(VcpGSensorValue_s *pGsensorValue)
 {
     TRACE(" \n");
-    VornVcpGSensorStatus_t ret = VornVcpGSensorGetOffsetValue(pGsensorValue);
-    TRACE(" ret:0x%02x, x:%d, y:%d, z:%d\n", ret, pGsensorValue->x_mg,
-          pGsensorValue->y_mg, pGsensorValue->z_mg);
-    return EMUL_MAP(kSrc, ret);
+    return axesResult(__func__, __LINE__, VornVcpGSensorGetOffsetValue(pGsensorValue), pGsensorValue);
 }
 
 EApiStatus_t EApiVcpGSensorSetOffsetEmul(VcpGSensorValue_s GsensorValue)
 {
-    TRACE(" \n");
-    VornVcpGSensorStatus_t ret = VornVcpGSensorSetOffsetValue(GsensorValue);
-    TRACE(" ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornVcpGSensorSetOffsetValue(GsensorValue), " \n");
 }
 
 }  // extern "C"

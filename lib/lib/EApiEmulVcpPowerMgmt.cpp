@@ -15,10 +15,8 @@ extern "C" {
 
 EApiStatus_t EApiVcpPMSetEventDelayEmul(uint32_t EventType, uint32_t Second)
 {
-    TRACE(" WakeupType:0x%02x, Second:%d\n", EventType, Second);
-    VornVcpPowerMgmtStatus_t ret = VornVcpPMSetEventDelay(EventType, Second);
-    TRACE(" ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornVcpPMSetEventDelay(EventType, Second),
+                     " WakeupType:0x%02x, Second:%d\n", EventType, Second);
 }
 
 EApiStatus_t EApiVcpPMGetEventDelayEmul(uint32_t EventType, uint32_t *pSecond)
@@ -31,10 +29,8 @@ EApiStatus_t EApiVcpPMGetEventDelayEmul(uint32_t EventType, uint32_t *pSecond)
 
 EApiStatus_t EApiVcpPMSetLBPThresEmul(float Voltage)
 {
-    TRACE(" Voltage:%f \n", static_cast<double>(Voltage));
-    VornVcpPowerMgmtStatus_t ret = VornVcpPMSetLBPThres(Voltage);
-    TRACE(" ret:0x%02x \n", ret);
-    return EMUL_MAP(kSrc, ret);
+    return EMUL_CALL(kSrc, VornVcpPMSetLBPThres(Voltage), " Voltage:%f \n",
+                     static_cast<double>(Voltage));
 }
 
 EApiStatus_t EApiVcpPMGetLBPThresEmul(float *pVoltage)

@@ -18,7 +18,7 @@ void writeLine(EmulLine kind, const char *text, const char *src, const char *fun
     case EmulLine::Trace: {
         const char *name = nullptr;
         EApiGetErrorStringA(&name, status);
-        LOGFILE("%s EAPI_STATUS_%s\n", text, name);
+        TRACE_OF(func, " EAPI_STATUS_%s\n", name);
         return;
     }
     case EmulLine::Success:
@@ -62,9 +62,9 @@ EApiStatus_t emulMapPassed(const char *src, const char *func, unsigned line, uin
 }
 
 EApiStatus_t emulTraceMap(const char *src, const char *func, unsigned line, uint32_t status,
-                          std::span<const EApiStatus_t> passed)
+                          std::span<const EApiStatus_t> passed, const char *tail)
 {
-    TRACE_OF(func, " ret:0x%02x \n", status);
+    TRACE_OF(func, " ret:0x%02x%s", status, tail);
     return emulMapPassed(src, func, line, status, passed);
 }
 

@@ -5,6 +5,7 @@
 
 #include <string.h>
 
+#include "Pattern.h"
 #include "VcpBoard.h"
 #include "mcui.h"
 
@@ -19,41 +20,37 @@ extern "C" {
 VornVcpComPortStatus_t VornVcpComPortInitFunc(uint32_t Id, uint32_t Mode, uint32_t BaudRate, uint32_t Parity,
                                               uint32_t DataWidth, uint32_t StopBit, uint32_t FlowControl)
 {
-    const char *const name = "vornVcpComPortInitFunc";
-    LOGFILE("%s()\n", name);
-    if (!vorn::vcpBoard(name))
+    TRACE("\n");
+    if (!vorn::vcpBoard(__func__))
         return EAPI_STATUS_UNSUPPORTED;
     return vorn::vcpMcuiStatus(
-        name, mcui_comport_init(static_cast<int>(Id), static_cast<int>(Mode), static_cast<int>(BaudRate),
+        __func__, mcui_comport_init(static_cast<int>(Id), static_cast<int>(Mode), static_cast<int>(BaudRate),
                                 static_cast<int>(Parity), static_cast<int>(DataWidth), static_cast<int>(StopBit),
                                 static_cast<int>(FlowControl)));
 }
 
 VornVcpComPortStatus_t VornVcpComPortEnableFunc(uint32_t Id)
 {
-    const char *const name = "vornVcpComPortEnableFunc";
-    LOGFILE("%s()\n", name);
-    if (!vorn::vcpBoard(name))
+    TRACE("\n");
+    if (!vorn::vcpBoard(__func__))
         return EAPI_STATUS_UNSUPPORTED;
-    return vorn::vcpMcuiStatus(name, mcui_comport_enable(static_cast<int>(Id)));
+    return vorn::vcpMcuiStatus(__func__, mcui_comport_enable(static_cast<int>(Id)));
 }
 
 VornVcpComPortStatus_t VornVcpComPortDisableFunc(uint32_t Id)
 {
-    const char *const name = "vornVcpComPortDisableFunc";
-    LOGFILE("%s()\n", name);
-    if (!vorn::vcpBoard(name))
+    TRACE("\n");
+    if (!vorn::vcpBoard(__func__))
         return EAPI_STATUS_UNSUPPORTED;
-    return vorn::vcpMcuiStatus(name, mcui_comport_disable(static_cast<int>(Id)));
+    return vorn::vcpMcuiStatus(__func__, mcui_comport_disable(static_cast<int>(Id)));
 }
 
 VornVcpComPortStatus_t VornVcpComPortReadFunc(uint32_t Id, void *pBuffer, uint32_t BufLen, uint32_t ByteCnt)
 {
     (void)Id;
     (void)BufLen;
-    const char *const name = "vornVcpComPortReadFunc";
-    LOGFILE("%s()\n", name);
-    if (!vorn::vcpBoard(name))
+    TRACE("\n");
+    if (!vorn::vcpBoard(__func__))
         return EAPI_STATUS_UNSUPPORTED;
     // The text and its NUL, then zeros up to ByteCnt.
     const size_t n = ByteCnt < sizeof kReadText ? ByteCnt : sizeof kReadText;
@@ -65,9 +62,8 @@ VornVcpComPortStatus_t VornVcpComPortReadFunc(uint32_t Id, void *pBuffer, uint32
 VornVcpComPortStatus_t VornVcpComPortWriteFunc(uint32_t Id, void *pBuffer, uint32_t ByteCnt)
 {
     (void)Id;
-    const char *const name = "vornVcpComPortWriteFunc";
-    LOGFILE("%s()\n", name);
-    if (!vorn::vcpBoard(name))
+    TRACE("\n");
+    if (!vorn::vcpBoard(__func__))
         return EAPI_STATUS_UNSUPPORTED;
     const unsigned char *bytes = static_cast<const unsigned char *>(pBuffer);
     for (uint32_t i = 0; i < ByteCnt; ++i)

@@ -1,17 +1,15 @@
 // Emulation layer of the GPIO.
 #pragma once
 
-#include <vornapi/vornapi.h>
+#include "LayerCalls.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-EApiStatus_t EApiGPIOGetLevelEmul(EApiId_t Id, uint32_t BitMask, uint32_t *pLevel);
-EApiStatus_t EApiGPIOSetLevelEmul(EApiId_t Id, uint32_t BitMask, uint32_t Level);
-EApiStatus_t EApiGPIOGetDirectionEmul(EApiId_t Id, uint32_t BitMask, uint32_t *pDirection);
-EApiStatus_t EApiGPIOSetDirectionEmul(EApiId_t Id, uint32_t BitMask, uint32_t Direction);
-EApiStatus_t EApiGPIOGetDirectionCapsEmul(EApiId_t Id, uint32_t *pInputs, uint32_t *pOutputs);
+#define VORN_DECLARE(emul, board, params) EApiStatus_t emul params;
+VORN_GPIO_CALLS(VORN_DECLARE)
+#undef VORN_DECLARE
 
 #ifdef __cplusplus
 }

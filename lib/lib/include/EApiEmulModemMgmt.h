@@ -1,16 +1,16 @@
 // Emulation layer of cellular connectivity: one function per row of
-// ModemMgmtCalls.h.
+// LayerCalls.h.
 #pragma once
 
-#include "ModemMgmtCalls.h"
+#include "LayerCalls.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-#define VORN_DECLARE_EMUL(emul, board, params) EApiStatus_t emul params;
-VORN_MODEM_MGMT_CALLS(VORN_DECLARE_EMUL)
-#undef VORN_DECLARE_EMUL
+#define VORN_DECLARE(emul, board, params) EApiStatus_t emul params;
+VORN_MODEM_MGMT_CALLS(VORN_DECLARE)
+#undef VORN_DECLARE
 
 #ifdef __cplusplus
 }

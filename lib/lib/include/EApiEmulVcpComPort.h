@@ -1,18 +1,15 @@
-// Emulation layer of the COM ports.
+// Emulation layer of the COM ports. One function per row of LayerCalls.h.
 #pragma once
 
-#include <vornapi/vornapi.h>
+#include "LayerCalls.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-EApiStatus_t EApiVcpComPortInitEmul(uint32_t Id, uint32_t Mode, uint32_t BaudRate, uint32_t Parity,
-                                    uint32_t DataWidth, uint32_t StopBit, uint32_t FlowControl);
-EApiStatus_t EApiVcpComPortEnableEmul(uint32_t Id);
-EApiStatus_t EApiVcpComPortDisableEmul(uint32_t Id);
-EApiStatus_t EApiVcpComPortReadEmul(uint32_t Id, void *pBuffer, uint32_t BufLen, uint32_t ByteCnt);
-EApiStatus_t EApiVcpComPortWriteEmul(uint32_t Id, void *pBuffer, uint32_t ByteCnt);
+#define VORN_DECLARE(emul, board, params) EApiStatus_t emul params;
+VORN_VCP_COM_PORT_CALLS(VORN_DECLARE)
+#undef VORN_DECLARE
 
 #ifdef __cplusplus
 }

@@ -1,16 +1,15 @@
-// Emulation layer of the power management.
+// Emulation layer of the power management. One function per row of LayerCalls.h.
 #pragma once
 
-#include <vornapi/vornapi.h>
+#include "LayerCalls.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-EApiStatus_t EApiVcpPMSetEventDelayEmul(uint32_t EventType, uint32_t Second);
-EApiStatus_t EApiVcpPMGetEventDelayEmul(uint32_t EventType, uint32_t *pSecond);
-EApiStatus_t EApiVcpPMSetLBPThresEmul(float Voltage);
-EApiStatus_t EApiVcpPMGetLBPThresEmul(float *pVoltage);
+#define VORN_DECLARE(emul, board, params) EApiStatus_t emul params;
+VORN_VCP_POWER_MGMT_CALLS(VORN_DECLARE)
+#undef VORN_DECLARE
 
 #ifdef __cplusplus
 }

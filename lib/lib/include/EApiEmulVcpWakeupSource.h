@@ -1,16 +1,15 @@
-// Emulation layer of the wakeup sources.
+// Emulation layer of the wakeup sources. One function per row of LayerCalls.h.
 #pragma once
 
-#include <vornapi/vornapi.h>
+#include "LayerCalls.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-EApiStatus_t EApiVcpWakeupTypeEnableEmul(uint32_t WakeupType);
-EApiStatus_t EApiVcpWakeupTypeDisableEmul(uint32_t WakeupType);
-EApiStatus_t EApiVcpGetEnabledWakeupTypesEmul(uint32_t *pWakeupTypes);
-EApiStatus_t EApiVcpGetLastWakeupSourceEmul(uint32_t *pWakeupType);
+#define VORN_DECLARE(emul, board, params) EApiStatus_t emul params;
+VORN_VCP_WAKEUP_CALLS(VORN_DECLARE)
+#undef VORN_DECLARE
 
 #ifdef __cplusplus
 }

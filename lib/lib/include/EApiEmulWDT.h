@@ -1,7 +1,7 @@
 // Emulation layer of the watchdog: capability limits and running state.
 #pragma once
 
-#include <vornapi/vornapi.h>
+#include "LayerCalls.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -12,12 +12,9 @@ extern uint32_t WDTMaxDelay;
 extern uint32_t WDTMaxEventTimeout;
 extern uint32_t WDTMaxResetTimeout;
 
-EApiStatus_t EApiWDogGetCapEmul(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout,
-                                uint32_t *pMaxResetTimeout);
-EApiStatus_t EApiWDogStartEmul(uint32_t Delay, uint32_t EventTimeout, uint32_t ResetTimeout);
-EApiStatus_t EApiWDogStartWdtServiceEmul(uint32_t Delay, uint32_t ResetTimeout);
-EApiStatus_t EApiWDogTriggerEmul(void);
-EApiStatus_t EApiWDogStopEmul(void);
+#define VORN_DECLARE(emul, board, params) EApiStatus_t emul params;
+VORN_WDT_CALLS(VORN_DECLARE)
+#undef VORN_DECLARE
 
 #ifdef __cplusplus
 }

@@ -97,7 +97,7 @@ namespace vorn {
 //   - success: the line written for zero (the "L" success report, or none
 //     where the caller goes on after the mapping).
 // emulMap applies it. A text of nullptr stands for the text given with the
-// call (the EMUL_MAP forms give ""; the I2C layer gives its trace prefix).
+// call (the EMUL_MAP forms give "").
 //
 // Example, the LED switching calls: three statuses handed up with their
 // texts, any other failure returned as EAPI_STATUS_ERROR without a line:
@@ -112,7 +112,7 @@ namespace vorn {
 enum class EmulLine : unsigned char {
     None,     // nothing
     Report,   // an "E" report with the text
-    Trace,    // a trace line "<text> EAPI_STATUS_<short name>"
+    Trace,    // a trace line of the function: "<name>() EAPI_STATUS_<short name>"
     Success,  // the "L" success report (its text is always empty)
 };
 
@@ -165,10 +165,10 @@ inline uint32_t derefOr0(const uint32_t *p) { return p ? *p : 0; }
 // The statuses most emulation functions hand up.
 inline constexpr EApiStatus_t kPassUnsupported[] = {EAPI_STATUS_UNSUPPORTED};
 
-// The end of an emulation function: traces "<name>() ret:0x%02x \n" for
-// the function `func` and maps `status` as emulMapPassed does.
+// The end of an emulation function: traces "<name>() ret:0x%02x" and
+// `tail` for the function `func` and maps `status` as emulMapPassed does.
 EApiStatus_t emulTraceMap(const char *src, const char *func, unsigned line, uint32_t status,
-                          std::span<const EApiStatus_t> passed);
+                          std::span<const EApiStatus_t> passed, const char *tail = " \n");
 
 }  // namespace vorn
 
@@ -188,9 +188,13 @@ EApiStatus_t emulTraceMap(const char *src, const char *func, unsigned line, uint
 // Trace-call-map, the whole of most emulation functions: the entry trace
 // (`entry` and its values), the board-support call, the trace of its status
 // ("ret:0x%02x \n") and the mapping of EMUL_MAP. EMUL_CALL_PASS hands up
-// the statuses of the array `passed` (EAPI_STATUS_UNSUPPORTED among them).
+// the statuses of the array `passed` (EAPI_STATUS_UNSUPPORTED among them);
+// EMUL_CALL_WITH also names what follows the status in its trace (`tail`,
+// " \n" in the others).
 #define EMUL_CALL(src, call, entry, ...) \
-    EMUL_CALL_PASS(src, ::vorn::kPassUnsupported, call, entry __VA_OPT__(, ) __VA_ARGS__)
+    EMUL_CALL_WITH(src, ::vorn::kPassUnsupported, " \n", call, entry __VA_OPT__(, ) __VA_ARGS__)
 #define EMUL_CALL_PASS(src, passed, call, entry, ...) \
-    (TRACE(entry __VA_OPT__(, ) __VA_ARGS__),         \
-     ::vorn::emulTraceMap((src), __func__, __LINE__, (call), (passed)))
+    EMUL_CALL_WITH(src, passed, " \n", call, entry __VA_OPT__(, ) __VA_ARGS__)
+#define EMUL_CALL_WITH(src, passed, tail, call, entry, ...) \
+    (TRACE(entry __VA_OPT__(, ) __VA_ARGS__),               \
+     ::vorn::emulTraceMap((src), __func__, __LINE__, (call), (passed), (tail)))

@@ -1,7 +1,7 @@
 // Board-support layer of the GPIO: the RG640C digital-I/O expander.
 #pragma once
 
-#include <vornapi/vornapi.h>
+#include "LayerCalls.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -26,11 +26,9 @@ int isDIOSupport(void);
 // is left untouched on failure).
 VornGpioStatus_t readDIOValue(uint8_t cmd, uint32_t *value);
 
-VornGpioStatus_t VornGpioGetLevel(EApiId_t Id, uint32_t BitMask, uint32_t *pLevel);
-VornGpioStatus_t VornGpioSetLevel(EApiId_t Id, uint32_t BitMask, uint32_t Level);
-VornGpioStatus_t VornGpioGetDirection(EApiId_t Id, uint32_t BitMask, uint32_t *pDirection);
-VornGpioStatus_t VornGpioSetDirection(EApiId_t Id, uint32_t BitMask, uint32_t Direction);
-VornGpioStatus_t VornGpioGetDirectionCaps(EApiId_t Id, uint32_t *pInputs, uint32_t *pOutputs);
+#define VORN_DECLARE(emul, board, params) VornGpioStatus_t board params;
+VORN_GPIO_CALLS(VORN_DECLARE)
+#undef VORN_DECLARE
 
 #ifdef __cplusplus
 }

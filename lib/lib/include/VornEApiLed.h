@@ -1,17 +1,15 @@
 // Board-support layer of the LEDs: the board's LED table.
 #pragma once
 
-#include <vornapi/vornapi.h>
+#include "LayerCalls.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-VornLedStatus_t VornEapiLedGetNumberofLeds(uint32_t *pValue);
-VornLedStatus_t VornEapiLedGetInfo(LedInfo_t *pLedInfo, uint32_t *pLedCnt);
-VornLedStatus_t VornEapiLedTurnOn(uint32_t LedId, uint32_t Color);
-VornLedStatus_t VornEapiLedTurnOff(uint32_t LedId);
-VornLedStatus_t VornEapiLedSetSystemOccupied(uint32_t LedId, uint32_t SystemOccupied);
+#define VORN_DECLARE(emul, board, params) VornLedStatus_t board params;
+VORN_LED_CALLS(VORN_DECLARE)
+#undef VORN_DECLARE
 
 #ifdef __cplusplus
 }

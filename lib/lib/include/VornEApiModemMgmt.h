@@ -1,11 +1,11 @@
 // Board-support layer of cellular connectivity: the modem tool vorn_cellctl
 // and the failover tool linkswap, run without a shell; one function per row
-// of ModemMgmtCalls.h.
+// of LayerCalls.h.
 #pragma once
 
 #include <stdbool.h>
 
-#include "ModemMgmtCalls.h"
+#include "LayerCalls.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -16,9 +16,9 @@ bool isVornCellctlExists(void);
 // True when the file exists.
 bool checkBinExists(const char *path);
 
-#define VORN_DECLARE_BOARD(emul, board, params) VornModemMgmtStatus_t board params;
-VORN_MODEM_MGMT_CALLS(VORN_DECLARE_BOARD)
-#undef VORN_DECLARE_BOARD
+#define VORN_DECLARE(emul, board, params) VornModemMgmtStatus_t board params;
+VORN_MODEM_MGMT_CALLS(VORN_DECLARE)
+#undef VORN_DECLARE
 
 #ifdef __cplusplus
 }

@@ -1,16 +1,16 @@
-// Board-support layer of the power management of the RV820B.
+// Board-support layer of the power management of the RV820B. One function per row of
+// LayerCalls.h.
 #pragma once
 
-#include <vornapi/vornapi.h>
+#include "LayerCalls.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-VornVcpPowerMgmtStatus_t VornVcpPMSetEventDelay(uint32_t EventType, uint32_t Second);
-VornVcpPowerMgmtStatus_t VornVcpPMGetEventDelay(uint32_t EventType, uint32_t *pSecond);
-VornVcpPowerMgmtStatus_t VornVcpPMSetLBPThres(float Voltage);
-VornVcpPowerMgmtStatus_t VornVcpPMGetLBPThres(float *pVoltage);
+#define VORN_DECLARE(emul, board, params) VornVcpPowerMgmtStatus_t board params;
+VORN_VCP_POWER_MGMT_CALLS(VORN_DECLARE)
+#undef VORN_DECLARE
 
 #ifdef __cplusplus
 }

@@ -1,17 +1,16 @@
-// Board-support layer of the RTC of the RV820B.
+// Board-support layer of the RTC of the RV820B. One function per row of
+// LayerCalls.h.
 #pragma once
 
-#include <vornapi/vornapi.h>
+#include "LayerCalls.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-VornVcpRtcTimeStatus_t VornVcpRtcTimeSetTime(uint32_t Year, uint32_t Month, uint32_t DayofMonth, uint32_t Hour,
-                                             uint32_t Minute, uint32_t Second, uint32_t DayofWeek);
-VornVcpRtcTimeStatus_t VornVcpRtcTimeGetTime(uint32_t *pYear, uint32_t *pMonth, uint32_t *pDayofMonth,
-                                             uint32_t *pHour, uint32_t *pMinute, uint32_t *pSecond,
-                                             uint32_t *pDayofWeek);
+#define VORN_DECLARE(emul, board, params) VornVcpRtcTimeStatus_t board params;
+VORN_VCP_RTC_CALLS(VORN_DECLARE)
+#undef VORN_DECLARE
 
 #ifdef __cplusplus
 }

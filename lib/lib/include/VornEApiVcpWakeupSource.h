@@ -1,16 +1,16 @@
-// Board-support layer of the wakeup sources of the RV820B.
+// Board-support layer of the wakeup sources of the RV820B. One function per row of
+// LayerCalls.h.
 #pragma once
 
-#include <vornapi/vornapi.h>
+#include "LayerCalls.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-VornVcpWakeupSourceStatus_t VornVcpWakeupTypeEnableFunc(uint32_t WakeupType);
-VornVcpWakeupSourceStatus_t VornVcpWakeupTypeDisableFunc(uint32_t WakeupType);
-VornVcpWakeupSourceStatus_t VornVcpGetEnabledWakeupTypesFunc(uint32_t *pWakeupTypes);
-VornVcpWakeupSourceStatus_t VornVcpGetLastWakeupSourceFunc(uint32_t *pWakeupType);
+#define VORN_DECLARE(emul, board, params) VornVcpWakeupSourceStatus_t board params;
+VORN_VCP_WAKEUP_CALLS(VORN_DECLARE)
+#undef VORN_DECLARE
 
 #ifdef __cplusplus
 }

@@ -1,7 +1,7 @@
 // Board-support layer of the watchdog (/dev/watchdog).
 #pragma once
 
-#include <vornapi/vornapi.h>
+#include "LayerCalls.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -22,12 +22,9 @@ extern VORN_WATCH_DOG_STATUS VornWatchdogState;
 extern int wdogDescriptor;
 
 VORN_WATCH_DOG_STATUS VornWDogGetStatus(void);
-VornWdtStatus_t VornWDogGetCap(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout,
-                               uint32_t *pMaxResetTimeout);
-VornWdtStatus_t VornWDogStart(uint32_t Delay, uint32_t EventTimeout, uint32_t ResetTimeout);
-VornWdtStatus_t VornWDogStartWatchDogService(uint32_t Delay, uint32_t ResetTimeout);
-VornWdtStatus_t VornWDogTrigger(void);
-VornWdtStatus_t VornWDogStop(void);
+#define VORN_DECLARE(emul, board, params) VornWdtStatus_t board params;
+VORN_WDT_CALLS(VORN_DECLARE)
+#undef VORN_DECLARE
 
 #ifdef __cplusplus
 }
