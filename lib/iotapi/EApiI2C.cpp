@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "EApiEmulI2C.h"
+#include "CBuffer.h"
 #include "Pattern.h"
 
 namespace {
@@ -25,15 +26,6 @@ uint32_t encodeCommand(uint32_t Cmd, uint8_t *pOut)
         return 1;
     }
 }
-
-// Owner of a C-allocator buffer.
-struct HeapBuffer {
-    explicit HeapBuffer(size_t size) : p(static_cast<uint8_t *>(malloc(size))) {}
-    ~HeapBuffer() { free(p); }
-    HeapBuffer(const HeapBuffer &) = delete;
-    HeapBuffer &operator=(const HeapBuffer &) = delete;
-    uint8_t *p;
-};
 
 }  // namespace
 
@@ -125,11 +117,11 @@ EApiStatus_t EApiI2CWriteTransfer(EApiId_t Id, uint32_t Addr, uint32_t Cmd, void
     if (EApiI2CGetBusCap(Id, &MaxBlkLen) != EAPI_STATUS_SUCCESS)
         return EAPI_STATUS_UNSUPPORTED;
     API_CHECK(total > MaxBlkLen, EAPI_STATUS_INVALID_PARAMETER, "Transfer Length too long for interface");
-    HeapBuffer work(static_cast<size_t>(total));
-    API_CHECK(work.p == NULL, EAPI_STATUS_ALLOC_ERROR, "Error Allocating Memory");
-    memcpy(work.p, CmdBytes, CmdBCnt);
-    memcpy(work.p + CmdBCnt, pBuffer, ByteCnt);
-    return EApiI2CWriteReadEmul(Id, static_cast<uint8_t>(Addr), work.p, static_cast<uint32_t>(total) + 1,
+    vorn::CBuffer<uint8_t> work(static_cast<size_t>(total));
+    API_CHECK(!work, EAPI_STATUS_ALLOC_ERROR, "Error Allocating Memory");
+    memcpy(work.get(), CmdBytes, CmdBCnt);
+    memcpy(work.get() + CmdBCnt, pBuffer, ByteCnt);
+    return EApiI2CWriteReadEmul(Id, static_cast<uint8_t>(Addr), work.get(), static_cast<uint32_t>(total) + 1,
                                 CmdBCnt, NULL, 0);
 }
 

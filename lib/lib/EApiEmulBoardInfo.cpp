@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "CBuffer.h"
 #include "Pattern.h"
 #include "StringCopy.h"
 #include "VornEApiBoardInfo.h"
@@ -112,7 +113,8 @@ EApiStatus_t EApiBoardGetStringAEmul(EApiId_t Id, char *pBuffer, uint32_t *pBufL
 
     // The provider's text, at most the 512 bytes it was given.
     size_t copyLen = retLen < sizeof retString ? retLen : sizeof retString;
-    char *text = static_cast<char *>(malloc(copyLen + 1));
+    vorn::CBuffer<char> buffer(copyLen + 1);
+    char *text = buffer.get();
     if (text == NULL) {
         REPORT_E(kSrc, EAPI_STATUS_ALLOC_ERROR, "Out of memory");
         return EAPI_STATUS_ALLOC_ERROR;
@@ -133,7 +135,6 @@ EApiStatus_t EApiBoardGetStringAEmul(EApiId_t Id, char *pBuffer, uint32_t *pBufL
           BufLenSav, *pBufLen, copied ? static_cast<int>(strlen(pBuffer)) : 0,
           copied ? pBuffer : "");
 
-    free(text);
     __atomic_store_n(&StringLookup[row].StringPtr, static_cast<char *>(NULL), __ATOMIC_RELAXED);
 
     if (copy == EAPI_STATUS_MORE_DATA) {

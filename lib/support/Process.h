@@ -6,10 +6,10 @@
 
 namespace vorn {
 
-// Owner of a popen() stream; pclose on destruction.
+// Owner of a popen() stream (read by default); pclose on destruction.
 class Pipe {
 public:
-    explicit Pipe(const char *command) : fp_(popen(command, "r")) {}
+    explicit Pipe(const char *command, const char *mode = "r") : fp_(popen(command, mode)) {}
     ~Pipe() { close(); }
     Pipe(const Pipe &) = delete;
     Pipe &operator=(const Pipe &) = delete;
@@ -29,19 +29,21 @@ private:
     FILE *fp_;
 };
 
-// Owner of a FILE*; fclose on destruction.
+// Owner of a FILE*; fclose on destruction (or earlier, with close()).
 class File {
 public:
     File(const char *path, const char *mode) : fp_(fopen(path, mode)) {}
-    ~File()
-    {
-        if (fp_)
-            fclose(fp_);
-    }
+    ~File() { close(); }
     File(const File &) = delete;
     File &operator=(const File &) = delete;
     FILE *get() const { return fp_; }
     explicit operator bool() const { return fp_ != nullptr; }
+    void close()
+    {
+        if (fp_)
+            fclose(fp_);
+        fp_ = nullptr;
+    }
 
 private:
     FILE *fp_;

@@ -5,39 +5,54 @@
 #include <sys/stat.h>
 
 #include "AtomicFile.h"
+#include "CBuffer.h"
+#include "Process.h"
 #include "mcui_gsensor.h"
 #include "mcui_gsensor_conv.h"
 
 namespace {
 
 using namespace vorn::gsensor;
+using Bytes = vorn::CBuffer<unsigned char>;
 
 constexpr int kWaitMs = 50;        // wait of every block read
 constexpr int kSampleAttempts = 40;
 constexpr size_t kCalFileRead = 128;
 
-// A block read whose buffer is released at the end of the scope.
-struct Block {
-    unsigned char *data = nullptr;
-    int ret;
-    Block(int length, const char *startAddress)
-        : ret(mcui_gsensor_read_registers(&data, length, startAddress, kWaitMs))
+// An operation's name in its messages: its function's name with the first
+// letter in upper case ("Mcui_gsensor_get_status").
+struct OpName {
+    char text[64];
+    explicit OpName(const char *func)
     {
+        snprintf(text, sizeof text, "%c%s", func[0] >= 'a' && func[0] <= 'z' ? func[0] - 'a' + 'A' : func[0],
+                 func[0] ? func + 1 : func);
     }
-    ~Block() { free(data); }
-    Block(const Block &) = delete;
-    Block &operator=(const Block &) = delete;
-    bool ok() const { return ret == 0 && data != nullptr; }
+};
+
+// A block read of `length` registers from `startAddress` for the operation
+// `func` (its __func__); a failure is written
+// "ERROR on <operation>; gsensor read registers fail; ret:<ret>".
+struct Block {
+    Bytes data;
+    int ret;
+    Block(int length, const char *startAddress, const char *func)
+        : ret(mcui_gsensor_read_registers(data.out(), length, startAddress, kWaitMs))
+    {
+        if (!ok())
+            LOG_ERR_GSENSOR("ERROR on %s; gsensor read registers fail; ret:%d\n", OpName(func).text, ret);
+    }
+    bool ok() const { return ret == 0 && data; }
+    unsigned char operator[](int i) const { return data[static_cast<size_t>(i)]; }
 };
 
 // The register dump after an operation; its result does not count.
 void dumpRegisters()
 {
-    unsigned char *image = nullptr;
+    Bytes image;
     int length = 0;
-    (void)mcui_gsensor_read_all_registers(&image, &length);
-    printCharPointer(image, image ? length : 0);
-    free(image);
+    (void)mcui_gsensor_read_all_registers(image.out(), &length);
+    printCharPointer(image.get(), image ? length : 0);
 }
 
 mcui_err writeRegister(const char *reg, const char *value, const char *failure)
@@ -50,22 +65,22 @@ mcui_err writeRegister(const char *reg, const char *value, const char *failure)
     return ERR_MCUI_NO_ERROR;
 }
 
-// Up to 40 block reads in a row; the messages name the operation.
-// Returns the buffer of the first read that succeeds, NULL after 40 failures.
-unsigned char *readWithRetries(int length, const char *opName)
+// Up to 40 block reads in a row from register 0x02 into `regs`, for the
+// operation `func`; the messages name the operation. False after 40
+// failures.
+bool readWithRetries(Bytes &regs, int length, const char *func)
 {
+    const OpName op(func);
     int ret = 0;
     for (int attempt = 1; attempt <= kSampleAttempts; ++attempt) {
-        unsigned char *data = nullptr;
-        ret = mcui_gsensor_read_registers(&data, length, "0x02", kWaitMs);
-        if (ret == 0 && data != nullptr)
-            return data;
-        free(data);
-        LOG_ERR_GSENSOR("ERROR on %s; gsensor read registers fail; retry:%d, ret:%d\n", opName, attempt,
+        ret = mcui_gsensor_read_registers(regs.out(), length, "0x02", kWaitMs);
+        if (ret == 0 && regs)
+            return true;
+        LOG_ERR_GSENSOR("ERROR on %s; gsensor read registers fail; retry:%d, ret:%d\n", op.text, attempt,
                         ret);
     }
-    LOG_ERR_GSENSOR("ERROR on %s; gsensor read registers fail; ret:%d\n", opName, ret);
-    return nullptr;
+    LOG_ERR_GSENSOR("ERROR on %s; gsensor read registers fail; ret:%d\n", op.text, ret);
+    return false;
 }
 
 }  // namespace
@@ -90,32 +105,29 @@ mcui_err mcui_gsensor_disable(void)
 
 mcui_err mcui_gsensor_available(char *supported)
 {
-    unsigned char *image = nullptr;
+    Bytes image;
     int length = 0;
-    int ret = mcui_gsensor_read_all_registers(&image, &length);
-    if (ret != 0 || image == nullptr) {
-        LOG_ERR_GSENSOR("ERROR on Mcui_gsensor_available; gsensor get registers fail; ret:%d\n", ret);
+    int ret = mcui_gsensor_read_all_registers(image.out(), &length);
+    if (ret != 0 || !image) {
+        LOG_ERR_GSENSOR("ERROR on %s; gsensor get registers fail; ret:%d\n", OpName(__func__).text, ret);
         *supported = 0;
-        free(image);
         return ERR_MCUI_GSENSOR_ACCESS_REGISTERS_FAIL;
     }
-    printCharPointer(image, length);
+    printCharPointer(image.get(), length);
     LOG_DBG_GSENSOR("short_bgw_chipid:0x%04X\n", image[0]);
     *supported = image[0] == 0xFA ? 1 : 0;
     LOG_DBG_GSENSOR("supported[0]:%d\n", *supported);
-    free(image);
     return ERR_MCUI_NO_ERROR;
 }
 
 mcui_err mcui_gsensor_get_status(char *status)
 {
-    Block b(2, "0x11");
+    Block b(2, "0x11", __func__);
     if (!b.ok()) {
-        LOG_ERR_GSENSOR("ERROR on Mcui_gsensor_get_status; gsensor read registers fail; ret:%d\n", b.ret);
         *status = 0;
         return ERR_MCUI_GSENSOR_ACCESS_REGISTERS_FAIL;
     }
-    int p = b.data[0] & 0xE0;
+    int p = b[0] & 0xE0;
     LOG_DBG_GSENSOR("short_pmu_lpw:%d\n", p);
     mcui_err err = ERR_MCUI_NO_ERROR;
     if (p == 0) {
@@ -132,13 +144,10 @@ mcui_err mcui_gsensor_get_status(char *status)
 
 mcui_err mcui_gsensor_get_resolution(mcui_gsensor_res *res)
 {
-    Block b(1, "0x0F");
-    if (!b.ok()) {
-        LOG_ERR_GSENSOR("ERROR on Mcui_gsensor_get_resolution; gsensor read registers fail; ret:%d\n",
-                        b.ret);
+    Block b(1, "0x0F", __func__);
+    if (!b.ok())
         return ERR_MCUI_GSENSOR_ACCESS_REGISTERS_FAIL;
-    }
-    int r = rangeOfCode(b.data[0]);
+    int r = rangeOfCode(b[0]);
     if (r < 0)
         return ERR_MCUI_UNKNOWN_ERROR;
     *res = static_cast<mcui_gsensor_res>(r);
@@ -161,18 +170,17 @@ mcui_err mcui_gsensor_read(mcui_gsensor_value_t *value)
     mcui_gsensor_value_t cal, offset;
     mcui_err err = gsensor_get_calibration_data_from_file(&cal, &offset);
     if (err != ERR_MCUI_NO_ERROR) {
-        LOG_ERR_GSENSOR("ERROR on Mcui_gsensor_read; get cal data from file fail\n");
+        LOG_ERR_GSENSOR("ERROR on %s; get cal data from file fail\n", OpName(__func__).text);
         return err;
     }
-    unsigned char *regs = readWithRetries(16, "Mcui_gsensor_read");
-    if (regs == nullptr)
+    Bytes regs;
+    if (!readWithRetries(regs, 16, __func__))
         return ERR_MCUI_GSENSOR_ACCESS_REGISTERS_FAIL;
     int p = regs[15] & 0xE0;  // register 0x11
     LOG_DBG_GSENSOR("Mcui_gsensor_read; short_pmu_lpw:%d\n", p);
     int cpg = countsPerG(regs[13]);  // register 0x0F
     mcui_gsensor_value_t raw;
-    *value = axesMg(regs, cpg, cal, offset, &raw);
-    free(regs);
+    *value = axesMg(regs.get(), cpg, cal, offset, &raw);
     LOG_DBG_GSENSOR("Mcui_gsensor_read; regist:(%d, %d, %d)\n", raw.x_mg, raw.y_mg, raw.z_mg);
     LOG_DBG_GSENSOR("Mcui_gsensor_read; calibr:(%d, %d, %d)\n", cal.x_mg, cal.y_mg, cal.z_mg);
     LOG_DBG_GSENSOR("Mcui_gsensor_read; offset:(%d, %d, %d)\n", offset.x_mg, offset.y_mg, offset.z_mg);
@@ -182,15 +190,17 @@ mcui_err mcui_gsensor_read(mcui_gsensor_value_t *value)
 
 mcui_err mcui_gsensor_get_offset(mcui_gsensor_value_t *value)
 {
-    FILE *fp = fopen(PATH_GSENSOR_CAL, "r");
-    if (fp == nullptr) {
-        LOG_ERR_GSENSOR("ERROR on fOpen gSENCAL\n");
-        *value = {0, 0, 0};
-        return ERR_MCUI_UNKNOWN_ERROR;
-    }
     char text[kCalFileRead + 1] = {};
-    size_t n = fread(text, 1, kCalFileRead, fp);
-    fclose(fp);
+    size_t n = 0;
+    {
+        vorn::File file(PATH_GSENSOR_CAL, "r");
+        if (!file) {
+            LOG_ERR_GSENSOR("ERROR on fOpen gSENCAL\n");
+            *value = {0, 0, 0};
+            return ERR_MCUI_UNKNOWN_ERROR;
+        }
+        n = fread(text, 1, kCalFileRead, file.get());
+    }
     if (n == 0) {
         LOG_ERR_GSENSOR("ERROR on fread gSENCAL;iRet:%d\n", static_cast<int>(n));
         *value = {0, 0, 0};
@@ -232,15 +242,13 @@ mcui_err mcui_gsensor_set_offset(mcui_gsensor_value_t mg_offset)
 
 mcui_err mcui_gsensor_get_alarm_threshold(mcui_gsensor_res *res, int *mg)
 {
-    Block b(24, "0x0F");
+    Block b(24, "0x0F", __func__);
     if (!b.ok()) {
-        LOG_ERR_GSENSOR("ERROR on Mcui_gsensor_get_alarm_threshold; gsensor read registers fail; ret:%d\n",
-                        b.ret);
         *mg = 0;
         return ERR_MCUI_GSENSOR_ACCESS_REGISTERS_FAIL;
     }
-    uint8_t t = b.data[23];  // register 0x26
-    int r = rangeOfCode(b.data[0]);
+    uint8_t t = b[23];  // register 0x26
+    int r = rangeOfCode(b[0]);
     if (r < 0)
         r = MCUI_GSENSOR_RES_2G;
     *res = static_cast<mcui_gsensor_res>(r);
@@ -264,13 +272,12 @@ mcui_err mcui_gsensor_set_alarm_threshold(mcui_gsensor_res res, int mg)
 
 mcui_err mcui_gsensor_get_alarm(mcui_gsensor_alarm_enable *enable)
 {
-    Block b(1, "0x17");
+    Block b(1, "0x17", __func__);
     if (!b.ok()) {
-        LOG_ERR_GSENSOR("ERROR on Mcui_gsensor_get_alarm; gsensor read registers fail; ret:%d\n", b.ret);
         *enable = MCUI_GSENSOR_ALARM_DISABLE;
         return ERR_MCUI_GSENSOR_ACCESS_REGISTERS_FAIL;
     }
-    int v = b.data[0] & 7;
+    int v = b[0] & 7;
     *enable = static_cast<mcui_gsensor_alarm_enable>(v);
     LOG_DBG_GSENSOR("short_int_en_0:%d, enable[0]:%d\n", v, v);
     dumpRegisters();
@@ -292,14 +299,10 @@ mcui_err mcui_gsensor_set_alarm_hysteresis(mcui_gsensor_alarm_hysteresis hyster)
 {
     unsigned v;
     {
-        Block b(2, "0x24");
-        if (!b.ok()) {
-            LOG_ERR_GSENSOR(
-                "ERROR on Mcui_gsensor_set_alarm_hysteresis; gsensor read registers fail; ret:%d\n",
-                b.ret);
+        Block b(2, "0x24", __func__);
+        if (!b.ok())
             return ERR_MCUI_GSENSOR_ACCESS_REGISTERS_FAIL;
-        }
-        v = b.data[0] & 0x3Fu;
+        v = b[0] & 0x3Fu;
     }
     LOG_DBG_GSENSOR("short_int_2:%d\n", v);
     unsigned h = static_cast<unsigned>(hyster);
@@ -320,20 +323,16 @@ mcui_err mcui_gsensor_get_alarm_hysteresis(mcui_gsensor_alarm_hysteresis *hyster
     *mg = 0;
     int h, code;
     {
-        Block b(22, "0x0F");
-        if (!b.ok()) {
-            LOG_ERR_GSENSOR(
-                "ERROR on Mcui_gsensor_get_alarm_hysteresis; gsensor read registers fail; ret:%d\n",
-                b.ret);
+        Block b(22, "0x0F", __func__);
+        if (!b.ok())
             return ERR_MCUI_GSENSOR_ACCESS_REGISTERS_FAIL;
-        }
-        h = b.data[21] >> 6;  // register 0x24
-        code = b.data[0] & 0x0F;
+        h = b[21] >> 6;  // register 0x24
+        code = b[0] & 0x0F;
     }
     *hyster = static_cast<mcui_gsensor_alarm_hysteresis>(h);
     int r = rangeOfCode(static_cast<uint8_t>(code));
     if (r < 0) {
-        LOG_ERR_GSENSOR("ERROR on Mcui_gsensor_get_alarm_hysteresis; short_pmu_range:%d\n", code);
+        LOG_ERR_GSENSOR("ERROR on %s; short_pmu_range:%d\n", OpName(__func__).text, code);
         return ERR_MCUI_GSENSOR_DATA_INVALID;
     }
     *res = static_cast<mcui_gsensor_res>(r);
@@ -362,14 +361,10 @@ mcui_err mcui_gsensor_get_alarm_trigger_delay(uint16_t *ms)
 {
     int value;
     {
-        Block b(2, "0x25");
-        if (!b.ok()) {
-            LOG_ERR_GSENSOR(
-                "ERROR on Mcui_gsensor_get_alarm_trigger_delay; gsensor read registers fail; ret:%d\n",
-                b.ret);
+        Block b(2, "0x25", __func__);
+        if (!b.ok())
             return ERR_MCUI_GSENSOR_ACCESS_REGISTERS_FAIL;
-        }
-        value = b.data[0];
+        value = b[0];
     }
     *ms = static_cast<uint16_t>(triggerDelayMs(static_cast<uint8_t>(value)));
     LOG_DBG_GSENSOR("ushort_int_3:%d; *ms:%d\n", value, *ms);
@@ -381,15 +376,12 @@ mcui_err mcui_gsensor_get_alarm_triggered_axes(mcui_gsensor_alarm_triggered_axes
 {
     int v;
     {
-        Block b(1, "0x0C");
+        Block b(1, "0x0C", __func__);
         if (!b.ok()) {
-            LOG_ERR_GSENSOR(
-                "ERROR on Mcui_gsensor_get_alarm_triggered_axes; gsensor read registers fail; ret:%d\n",
-                b.ret);
             *axes = MCUI_GSENSOR_ALARM_UNTRIGGERED;
             return ERR_MCUI_GSENSOR_ACCESS_REGISTERS_FAIL;
         }
-        v = b.data[0] & 7;
+        v = b[0] & 7;
     }
     *axes = triggeredAxis(static_cast<uint8_t>(v));
     LOG_DBG_GSENSOR("short_int_status_3:%d, axes[0]:%d\n", v, *axes);
@@ -411,14 +403,12 @@ mcui_err mcui_gsensor_get_register(const char *startAddress, char *value)
 {
     unsigned char v;
     {
-        Block b(2, startAddress);
+        Block b(2, startAddress, __func__);
         if (!b.ok()) {
-            LOG_ERR_GSENSOR("ERROR on Mcui_gsensor_get_register; gsensor read registers fail; ret:%d\n",
-                            b.ret);
             *value = 0;
             return ERR_MCUI_GSENSOR_ACCESS_REGISTERS_FAIL;
         }
-        v = b.data[0];
+        v = b[0];
     }
     *value = static_cast<char>(v);
     LOG_DBG_GSENSOR("value[0]:%d\n", v);
@@ -435,17 +425,14 @@ mcui_err mcui_gsensor_get_alarm_data(mcui_gsensor_value_t *value)
         cal = {0, 0, 0};
         offset = {0, 0, 0};
     }
-    for (;;) {
-        unsigned char *regs = readWithRetries(11, "Mcui_gsensor_get_alarm_data");
-        if (regs == nullptr)
-            return ERR_MCUI_GSENSOR_ACCESS_REGISTERS_FAIL;
+    for (Bytes regs; readWithRetries(regs, 11, __func__);) {
         mcui_gsensor_value_t raw;
-        mcui_gsensor_value_t mg = axesMg(regs, 1024, cal, offset, &raw);
+        mcui_gsensor_value_t mg = axesMg(regs.get(), 1024, cal, offset, &raw);
         LOG_DBG_GSENSOR("(%d, %d, %d)\n", mg.x_mg, mg.y_mg, mg.z_mg);
         if (regs[7] & 0x02)  // register 0x09
             LOG_DBG_GSENSOR("short_int_status_0:%d\n", 2);
-        free(regs);
     }
+    return ERR_MCUI_GSENSOR_ACCESS_REGISTERS_FAIL;
 }
 
 }  // extern "C"

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "AtomicFile.h"
+#include "CBuffer.h"
+#include "Process.h"
 #include "mcui_gsensor.h"
 #include "mcui_gsensor_conv.h"
 #include "mcui_gsensor_reply.h"
@@ -116,15 +118,14 @@ int gsensor_set_eeprom(int length, const char *cmd)
 
 int gsensor_set_eeprom_with_cal_data(gsensor_offset_t lsb_offset)
 {
-    unsigned char *record = nullptr;
+    vorn::CBuffer<unsigned char> record;
     mcui_gsensor_value_t unused;
-    int ret = gsensor_get_eeprom(&record, &unused);
+    int ret = gsensor_get_eeprom(record.out(), &unused);
     if (ret != 0) {
         LOG_ERR_GSENSOR("ERROR on Gsensor_set_eeprom_with_cal_data; get eeprom fail; ret:%d\n", ret);
-        free(record);
         return ret;
     }
-    if (record == nullptr)
+    if (!record)
         return -1;
     LOG_DBG_GSENSOR("Gsensor_set_eeprom_with_cal_data; lsb_offset.x_offset:0x%02X, "
                     "lsb_offset.y_offset:0x%02X, lsb_offset.z_offset:0x%02X\n",
@@ -152,7 +153,6 @@ int gsensor_set_eeprom_with_cal_data(gsensor_offset_t lsb_offset)
     ret = gsensor_set_eeprom(kRecordSize, data);
     if (ret != 0)
         LOG_ERR_GSENSOR("ERROR on Gsensor_set_eeprom_with_cal_data; set eeprom fail; ret:%d\n", ret);
-    free(record);
     return ret;
 }
 
@@ -163,7 +163,7 @@ int gsensor_create_calibration_file(gsensor_offset_t lsb_offset, int bSetEeprom,
     *mg_calibration = {0, 0, 0};
     *mg_offset = {0, 0, 0};
     mcui_gsensor_value_t values = {0, 0, 0};
-    unsigned char *record = nullptr;
+    vorn::CBuffer<unsigned char> record;  // the record read back, not looked at
 
     if (bSetEeprom == 1) {
         int ret = gsensor_set_eeprom_with_cal_data(lsb_offset);
@@ -172,8 +172,7 @@ int gsensor_create_calibration_file(gsensor_offset_t lsb_offset, int bSetEeprom,
             return ret;
         }
         mcui_gsensor_value_t fromEeprom = {0, 0, 0};
-        ret = gsensor_get_eeprom(&record, &fromEeprom);
-        free(record);
+        ret = gsensor_get_eeprom(record.out(), &fromEeprom);
         if (ret != 0) {
             LOG_ERR_GSENSOR("ERROR on Gsensor_create_calibration_file; get eeprom fail; ret:%d\n", ret);
             return ret;
@@ -192,8 +191,7 @@ int gsensor_create_calibration_file(gsensor_offset_t lsb_offset, int bSetEeprom,
             return -1;
         }
     } else {
-        int ret = gsensor_get_eeprom(&record, &values);
-        free(record);
+        int ret = gsensor_get_eeprom(record.out(), &values);
         if (ret != 0) {
             LOG_ERR_GSENSOR("ERROR on Gsensor_create_calibration_file; get eeprom fail; ret:%d\n", ret);
             return ret;
@@ -222,19 +220,18 @@ int gsensor_create_calibration_file(gsensor_offset_t lsb_offset, int bSetEeprom,
 mcui_err gsensor_get_calibration_data_from_file(mcui_gsensor_value_t *mg_calibration,
                                                 mcui_gsensor_value_t *mg_offset)
 {
-    FILE *fp = fopen(PATH_GSENSOR_CAL, "r");
-    if (fp == nullptr) {
+    vorn::File file(PATH_GSENSOR_CAL, "r");
+    if (!file) {
         LOG_ERR_GSENSOR("ERROR on Gsensor_get_calibration_data_from_file; fOpen fail\n");
     } else {
         char text[kCalFileRead + 1] = {};
-        size_t n = fread(text, 1, kCalFileRead, fp);
+        size_t n = fread(text, 1, kCalFileRead, file.get());
+        file.close();
         if (n == 0) {
             LOG_ERR_GSENSOR("ERROR on Gsensor_get_calibration_data_from_file; Fread fail; iRet:%d\n",
                             static_cast<int>(n));
-            fclose(fp);
         } else {
             CalFileText parsed = parseCalFile(text);
-            fclose(fp);
             if (parsed.lines <= 2) {
                 *mg_calibration = parsed.cal;
                 *mg_offset = parsed.offset;

@@ -7,6 +7,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "CBuffer.h"
 #include "LogLine.h"
 #include "Process.h"
 #include "mcui_gsensor.h"
@@ -32,17 +33,16 @@ void writeLine(const char *msg)
 {
     struct stat st;
     off_t size = stat(PATH_LOG_GSENSOR_CAL, &st) == 0 ? st.st_size : 0;
-    FILE *fp = fopen(PATH_LOG_GSENSOR_CAL, size > kGsensorLogLimit ? "w" : "a");
+    vorn::File file(PATH_LOG_GSENSOR_CAL, size > kGsensorLogLimit ? "w" : "a");
     (void)chmod(PATH_LOG_GSENSOR_CAL, 0666);
-    if (fp == nullptr)
+    if (!file)
         return;
     struct timeval tv;
     gettimeofday(&tv, nullptr);
-    fprintf(fp, "[%d][%lu][%lu][%lu][%s] %s", static_cast<int>(getpid()), vorn::threadId(),
+    fprintf(file.get(), "[%d][%lu][%lu][%lu][%s] %s", static_cast<int>(getpid()), vorn::threadId(),
             static_cast<unsigned long>(tv.tv_sec), static_cast<unsigned long>(tv.tv_usec),
             VERSION_BIN, msg);
-    fflush(fp);
-    fclose(fp);
+    fflush(file.get());
 }
 
 }  // namespace
@@ -81,14 +81,13 @@ void printCharPointer(const unsigned char *tmpdata, int length)
         return;
     }
     size_t size = (static_cast<size_t>(length) + 1) * 10;
-    char *text = static_cast<char *>(calloc(size, 1));
-    if (text == nullptr)
+    vorn::CBuffer<char> text(size);
+    if (!text)
         return;
     size_t used = 0;
     for (int i = 0; i < length; ++i)
-        used += static_cast<size_t>(snprintf(text + used, size - used, "0x%02X ", tmpdata[i]));
-    LOG_DBG_GSENSOR("%s, length:%d\n", text, length);
-    free(text);
+        used += static_cast<size_t>(snprintf(text.get() + used, size - used, "0x%02X ", tmpdata[i]));
+    LOG_DBG_GSENSOR("%s, length:%d\n", text.get(), length);
 }
 
 }  // extern "C"

@@ -12,6 +12,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "Process.h"
 #include "mcui_gsensor.h"
 #include "mcui_gsensor_conv.h"
 #include "mcui_gsensor_reply.h"
@@ -184,13 +185,12 @@ mcui_err mcui_gsensor_log_enable(void)
         LOG_ERR_GSENSOR("Mcui_gsensor_log_enable, enable log fail");
         return ERR_MCUI_UNKNOWN_ERROR;
     }
-    FILE *fp = fopen(PATH_LOG_GSENSOR_ENABLE, "w");
-    if (fp == nullptr) {
+    vorn::File file(PATH_LOG_GSENSOR_ENABLE, "w");
+    if (!file) {
         LOG_ERR_GSENSOR("Mcui_gsensor_log_enable, fopen fail");
         return ERR_MCUI_UNKNOWN_ERROR;
     }
     (void)chmod(PATH_LOG_GSENSOR_ENABLE, 0666);
-    fclose(fp);
     return ERR_MCUI_NO_ERROR;
 }
 

@@ -12,6 +12,7 @@
 
 #include "DbgChk.h"
 #include "LockFile.h"
+#include "Process.h"
 
 static_assert(MCU_LINK_LOCK_WAIT_S * 1000 == vorn::kLockHolderWaitMs, "the documented wait");
 
@@ -25,21 +26,21 @@ constexpr useconds_t kResponseWaitUs = 20000;
 int runPipe(const char *func, const char *cmd, const char *mode, char *buf, int len)
 {
     fflush(stdout);  // our own messages before the command's output
-    FILE *fp = popen(cmd, mode);
-    if (!fp) {
+    vorn::Pipe pipe(cmd, mode);
+    if (!pipe) {
         printf("%s: Error opening pipe!\n", func);
         return MCU_LINK_NO_PIPE;
     }
     if (buf) {
         if (len > 0)
             buf[0] = '\0';
-        if (len < 2 || !fgets(buf, len, fp)) {
+        if (len < 2 || !fgets(buf, len, pipe.get())) {
             if (len > 0)
                 buf[0] = '\0';
             printf("%s: get buf from fp error\n", func);
         }
     }
-    int status = pclose(fp);
+    int status = pipe.close();
     if (status != 0) {
         printf("%s: Command not found or exited with error status, ret = %d\n", func, status);
         return MCU_LINK_CMD_FAILED;
