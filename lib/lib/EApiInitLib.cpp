@@ -43,6 +43,7 @@ const char MODEL_NAME_WREN_L[] = "VORN Wren Panel (L)";
 
 static const char kModelFile[] = "/proc/device-tree/model";
 
+// True when the debug setting file exists (the library log is wanted).
 bool checkEnableLogFile(void)
 {
     return vorn::fileReadable(vorn::kDebugSettingPath);

@@ -61,6 +61,7 @@ const char *nextName(const char *&p, size_t &len)
 
 extern "C" {
 
+// True when the file exists (the failover tool's presence, checked afresh).
 bool checkBinExists(const char *path) { return access(path, F_OK) == 0; }
 
 VornModemMgmtStatus_t VornCMTSetFailover(uint32_t Enable)

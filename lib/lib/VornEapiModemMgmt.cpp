@@ -77,6 +77,17 @@ void tracePieces(ChildProcess &child, const char *func, const char *secret)
         TRACE_OF(func, " ERROR out of memory for an output line\n");
 }
 
+// "<func>() execute:<the words joined by blanks> \n"
+void traceExecute(const char *func, const char *const argv[])
+{
+    char text[4 * 1024];
+    LineBuffer line{text, sizeof text};
+    text[0] = '\0';
+    for (size_t i = 0; argv[i] != nullptr; ++i)
+        line.append(i == 0 ? "%s" : " %s", argv[i]);
+    TRACE_OF(func, " execute:%s \n", text);
+}
+
 }  // namespace
 
 ToolArgv::ToolArgv(const ToolCommand &command, const ToolValues &values)
@@ -107,16 +118,6 @@ ToolArgv::ToolArgv(const ToolCommand &command, const ToolValues &values)
         }
     }
     argv_[n] = nullptr;
-}
-
-void traceExecute(const char *func, const char *const argv[])
-{
-    char text[4 * 1024];
-    LineBuffer line{text, sizeof text};
-    text[0] = '\0';
-    for (size_t i = 0; argv[i] != nullptr; ++i)
-        line.append(i == 0 ? "%s" : " %s", argv[i]);
-    TRACE_OF(func, " execute:%s \n", text);
 }
 
 void traceStartFailure(const char *func, const char *tool)

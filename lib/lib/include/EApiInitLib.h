@@ -25,7 +25,6 @@ extern const char MODEL_NAME_WREN_3_3L[];
 extern const char MODEL_NAME_WREN_CORE_M[];
 extern const char MODEL_NAME_WREN_L[];
 
-bool checkEnableLogFile(void);
 uint32_t EApiInitLib(void);
 uint32_t EApiUninitLib(void);
 uint32_t EApiGetModelName(char *pBuffer, uint32_t *pBufLen);

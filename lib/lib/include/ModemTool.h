@@ -56,8 +56,6 @@ private:
     const char *secret_ = nullptr;
 };
 
-// "<func>() execute:<the words joined by blanks> \n"
-void traceExecute(const char *func, const char *const argv[]);
 // "<func>() ERROR cannot run <tool>, errno:%d\n" (errno of the failed start)
 void traceStartFailure(const char *func, const char *tool);
 // The tool's exit status: 0 is success, anything else EAPI_STATUS_ERROR.

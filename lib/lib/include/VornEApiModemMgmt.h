@@ -13,8 +13,6 @@ extern "C" {
 
 // True when /sbin/vorn_cellctl can be opened for reading (checked afresh).
 bool isVornCellctlExists(void);
-// True when the file exists.
-bool checkBinExists(const char *path);
 
 #define VORN_DECLARE(emul, board, params) VornModemMgmtStatus_t board params;
 VORN_MODEM_MGMT_CALLS(VORN_DECLARE)

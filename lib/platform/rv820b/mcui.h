@@ -3,6 +3,19 @@
 // its own name. Results are plain ints: the MCU's completion code (0 =
 // success) or a negative link or argument error (MCU_LINK_* of protocol.h).
 // Messages go to standard output, each beginning with the function's name.
+//
+// This is the whole MCU interface, not only what the exported functions
+// need: the COM ports, wakeup sources and power management are reached
+// through the board-support layer, but the clock, the sensor records and
+// readings, the digital I/O and mode switches, the identity and the chassis
+// control are called by no export. They are here for the programs that link
+// the library's static archive (libvornapi.a: the objects keep these names,
+// while libvornapi.so.1 exports only its documented functions) and for the
+// companion tool `vorn`, which reaches them by name; the tests link them
+// from C++ and from plain C. Nothing else in the library calls them, so a
+// change to one is a change to that interface. The small conversions
+// declared here (bcd2int, two_complement_convert, ...) belong to it as
+// well; a helper that only one source needs beyond it stays in that source.
 #pragma once
 
 #ifdef __cplusplus

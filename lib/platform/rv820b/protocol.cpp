@@ -48,6 +48,20 @@ int runPipe(const char *func, const char *cmd, const char *mode, char *buf, int 
     return 0;
 }
 
+// Formats `n` bytes as "0x%02x" separated by blanks into out (NUL-terminated).
+void mcuFormatBytes(char *out, size_t size, const uint8_t *data, int n)
+{
+    size_t used = 0;
+    if (size)
+        out[0] = '\0';
+    for (int i = 0; i < n && used < size; ++i) {
+        int w = snprintf(out + used, size - used, i ? " 0x%02x" : "0x%02x", data[i]);
+        if (w < 0)
+            break;
+        used += static_cast<size_t>(w);
+    }
+}
+
 }  // namespace
 
 extern "C" {
@@ -173,19 +187,6 @@ void mcuParseFrame(McuReply *reply)
     reply->count = 0;
     while (reply->count < n && mcuHexByte(tok[reply->count], &reply->bytes[reply->count]))
         ++reply->count;
-}
-
-void mcuFormatBytes(char *out, size_t size, const uint8_t *data, int n)
-{
-    size_t used = 0;
-    if (size)
-        out[0] = '\0';
-    for (int i = 0; i < n && used < size; ++i) {
-        int w = snprintf(out + used, size - used, i ? " 0x%02x" : "0x%02x", data[i]);
-        if (w < 0)
-            break;
-        used += static_cast<size_t>(w);
-    }
 }
 
 void mcuRequestLine(char *out, size_t size, const McuCommand &command, const uint8_t *data, int n)

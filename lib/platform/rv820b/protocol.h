@@ -129,9 +129,6 @@ int mcuStatusReady(char *line);
 // the leading tokens that are hexadecimal bytes.
 void mcuParseFrame(McuReply *reply);
 
-// Formats `n` bytes as "0x%02x" separated by blanks into out (NUL-terminated).
-void mcuFormatBytes(char *out, size_t size, const uint8_t *data, int n);
-
 // One MCU command: its netfn, command code and the fixed start of its
 // request line, for example {0x30, 0x0F, "/usr/sbin/i2ctransfer -y 3 w4@0x10
 // 0x02 0x02 0x30 0x0F"} (the write length and byte count fit the data the
