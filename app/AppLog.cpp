@@ -69,11 +69,17 @@ void printPass(void)
 
 uint32_t passOrError(uint32_t status)
 {
-    if (status != EAPI_STATUS_SUCCESS)
-        parseErrorCode(status);
-    else
+    if (!failed(status))
         printPass();
     return status;
+}
+
+bool failed(uint32_t status)
+{
+    if (status == EAPI_STATUS_SUCCESS)
+        return false;
+    parseErrorCode(status);
+    return true;
 }
 
 // The short name of a status the tool names; nullptr for any other value

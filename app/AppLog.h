@@ -23,6 +23,9 @@ void printPass(void);
 // The result of an operation without output data: "PASS" on success, else
 // the status name. Returns the status.
 uint32_t passOrError(uint32_t status);
+// True for a failed status, whose name has then been printed
+// (parseErrorCode): a handler ends with `if (failed(status)) return status;`.
+bool failed(uint32_t status);
 
 int enableLog(void);
 int disableLog(void);

@@ -8,10 +8,8 @@ int eapiGetString(int id)
         char buffer[1024] = {};
         uint32_t size = sizeof buffer;
         uint32_t status = EApiBoardGetStringA(static_cast<EApiId_t>(id), buffer, &size);
-        if (status != EAPI_STATUS_SUCCESS) {
-            parseErrorCode(status);
+        if (failed(status))
             return status;
-        }
         LOG_FILE("%s\n", buffer);
         puts(buffer);
         return status;
@@ -93,10 +91,8 @@ int eapiGetValue(int id)
     return runCommand("eapiGetValue", [&](bool &) -> uint32_t {
         uint32_t value = 0;
         uint32_t status = EApiBoardGetValue(static_cast<EApiId_t>(id), &value);
-        if (status != EAPI_STATUS_SUCCESS) {
-            parseErrorCode(status);
+        if (failed(status))
             return status;
-        }
         printValue(static_cast<EApiId_t>(id), value);
         return status;
     });

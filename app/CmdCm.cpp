@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "CBuffer.h"
 #include "Commands.h"
 
 namespace {
@@ -70,10 +71,8 @@ int cmPlain(char **argv, Op op)
 // A value read through a getter that starts at `start`, printed as "%d\n".
 uint32_t printValue(uint32_t status, uint32_t value)
 {
-    if (status != EAPI_STATUS_SUCCESS) {
-        parseErrorCode(status);
+    if (failed(status))
         return status;
-    }
     resultLine("%d\n", static_cast<int>(value));
     return status;
 }
@@ -84,10 +83,8 @@ uint32_t identity(uint32_t index, EApiStatus_t (*get)(uint32_t, char *, uint32_t
     memset(buf, 0, sizeof buf);
     uint32_t len = sizeof buf;
     uint32_t status = get(index, buf, &len);
-    if (status != EAPI_STATUS_SUCCESS) {
-        parseErrorCode(status);
+    if (failed(status))
         return status;
-    }
     LOG_FILE("%s\n", buf);
     puts(buf);
     return status;
@@ -97,8 +94,7 @@ uint32_t numberOfModems(uint32_t &count)
 {
     count = 20;
     uint32_t status = VornConnMgrModemGetNumberofModems(&count);
-    if (status != EAPI_STATUS_SUCCESS)
-        parseErrorCode(status);
+    (void)failed(status);
     return status;
 }
 
@@ -137,10 +133,8 @@ int cmGetAttachedStatus(int, char **argv)
         ConnMgrModemAttachedStatus_t st;
         memset(&st, 0, sizeof st);
         uint32_t status = VornConnMgrModemGetAttachedStatus(i, &st);
-        if (status != EAPI_STATUS_SUCCESS) {
-            parseErrorCode(status);
+        if (failed(status))
             return status;
-        }
         resultLine("RegistrationState:%d\n", static_cast<int>(st.RegistrationState));
         resultLine("RadioInterface:%d\n", static_cast<int>(st.RadioInterface));
         resultLine("FlightModeState:%d\n", static_cast<int>(st.FlightModeState));
@@ -160,10 +154,8 @@ int cmGetStatus(int, char **argv)
                                    apn.buf,       &apn.len,       roaming.buf,   &roaming.len,
                                    &ipv4,         &ipv6};
         uint32_t status = VornConnMgrModemGetStatus(i, &st);
-        if (status != EAPI_STATUS_SUCCESS) {
-            parseErrorCode(status);
+        if (failed(status))
             return status;
-        }
         fieldLine("Connected:%s\n", connected);
         fieldLine("Interface:%s\n", interface);
         fieldLine("Apn:%s\n", apn);
@@ -186,10 +178,8 @@ int cmGetAdvancedSignalInfo(int, char **argv)
         ConnMgrModemAdvSignalInfo_t s;
         memset(&s, 0, sizeof s);
         uint32_t status = VornConnMgrModemGetAdvancedSignalInfo(i, &s);
-        if (status != EAPI_STATUS_SUCCESS) {
-            parseErrorCode(status);
+        if (failed(status))
             return status;
-        }
         puts("Evdo===============================================");
         resultLine("Valid Flag: 0x%02x\n", s.Evdo.validFlag);
         resultLine("RSSI: %f\n", static_cast<double>(s.Evdo.rssi));
@@ -223,10 +213,8 @@ int cmCheckCarrier(int, char **argv)
         ConnMgrModemCarrierName_t o = {name.buf, &name.len};
         ConnMgrModemCarrierInfo_t info = {&m, &n, &o};
         uint32_t status = VornConnMgrModemCheckCarrier(i, &info);
-        if (status != EAPI_STATUS_SUCCESS) {
-            parseErrorCode(status);
+        if (failed(status))
             return status;
-        }
         fieldLine("Mcc:%s\n", mcc);
         fieldLine("Mnc:%s\n", mnc);
         fieldLine("OperatorName:%s\n", name);
@@ -261,10 +249,8 @@ int cmGetCellLocationInfo(int, char **argv)
                                                lac.buf,  &lac.len,  tac.buf,  &tac.len,
                                                cell.buf, &cell.len};
         uint32_t status = VornConnMgrModemGetCellLocationInfo(i, &info);
-        if (status != EAPI_STATUS_SUCCESS) {
-            parseErrorCode(status);
+        if (failed(status))
             return status;
-        }
         fieldLine("OperatorCode:%s\n", code);
         fieldLine("OperatorName:%s\n", name);
         fieldLine("LocationAreaCode:%s\n", lac);
@@ -382,13 +368,12 @@ int cmGetModemInfo(int, char **argv)
             resultLine("ERROR, Number of Modems: %d\n", static_cast<int>(count));
             return status;
         }
-        ConnMgrModemInfo_t *list =
-            static_cast<ConnMgrModemInfo_t *>(calloc(count, sizeof(ConnMgrModemInfo_t)));
-        if (list == NULL) {
+        vorn::CBuffer<ConnMgrModemInfo_t> list(count);
+        if (!list) {
             parseErrorCode(EAPI_STATUS_ALLOC_ERROR);
             return EAPI_STATUS_ALLOC_ERROR;
         }
-        status = VornConnMgrModemGetModemInfo(list, &count);
+        status = VornConnMgrModemGetModemInfo(list.get(), &count);
         LOG_FILE("Number of Modems: %d\n", static_cast<int>(count));
         if (status != EAPI_STATUS_SUCCESS) {
             printf("Number of Modems: %d\n", static_cast<int>(count));
@@ -402,7 +387,6 @@ int cmGetModemInfo(int, char **argv)
                            list[i].Index, list[i].FirmwareRevision, list[i].ModemName,
                            list[i].Manufacturer, list[i].Path);
         }
-        free(list);
         return status;
     });
 }
@@ -420,10 +404,8 @@ int cmGetProfile(int, char **argv)
                                    password.buf, &password.len, ipv4.buf, &ipv4.len,
                                    ipv6.buf,     &ipv6.len};
         uint32_t status = VornConnMgrModemGetProfile(&p);
-        if (status != EAPI_STATUS_SUCCESS) {
-            parseErrorCode(status);
+        if (failed(status))
             return status;
-        }
         fieldLine("Apn:%s\n", apn);
         fieldLine("UserName:%s\n", user);
         printf("Password:%s\n", password.buf);  // standard output only
@@ -481,13 +463,13 @@ int cmGetFailoverGroup(int, char **argv)
 {
     return cm([&]() -> uint32_t {
         char *rows[kGroupRows] = {};
-        char *table = static_cast<char *>(calloc(kGroupRows, kGroupColumns));
-        if (table == NULL) {
+        vorn::CBuffer<char> table(kGroupRows * kGroupColumns);
+        if (!table) {
             parseErrorCode(EAPI_STATUS_ALLOC_ERROR);
             return EAPI_STATUS_ALLOC_ERROR;
         }
         for (uint32_t i = 0; i < kGroupRows; ++i)
-            rows[i] = table + i * kGroupColumns;
+            rows[i] = table.get() + i * kGroupColumns;
         uint32_t count = kGroupRows;
         LOG_FILE("eapiModemMgmt() %s, cntRow:%d, cntColumn:%d\n", argv[2],
                  static_cast<int>(kGroupRows), static_cast<int>(kGroupColumns));
@@ -504,7 +486,6 @@ int cmGetFailoverGroup(int, char **argv)
             }
         }
         LOG_FILE("cntRow:%d\n", static_cast<int>(kGroupRows));
-        free(table);
         return status;
     });
 }
@@ -518,25 +499,20 @@ int cmSetFailoverGroup(int argc, char **argv)
 {
     return cm([&]() -> uint32_t {
         uint32_t count = static_cast<uint32_t>(argc - 3);
-        char *table = static_cast<char *>(calloc(count, kGroupColumns));
-        char **rows = static_cast<char **>(calloc(count, sizeof(char *)));
-        if (table == NULL || rows == NULL) {
-            free(table);
-            free(rows);
+        vorn::CBuffer<char> table(static_cast<size_t>(count) * kGroupColumns);
+        vorn::CBuffer<char *> rows(count);
+        if (!table || !rows) {
             parseErrorCode(EAPI_STATUS_ALLOC_ERROR);
             return EAPI_STATUS_ALLOC_ERROR;
         }
         LOG_FILE("setfailovergroup() cntRow:%d,cntColumn:%d\n", static_cast<int>(count),
                  static_cast<int>(kGroupColumns));
         for (uint32_t i = 0; i < count; ++i) {
-            rows[i] = table + i * kGroupColumns;
+            rows[i] = table.get() + i * kGroupColumns;
             strncpy(rows[i], argv[3 + i], kGroupColumns - 1);
             LOG_FILE("setfailovergroup() pInterface[%d]:%s\n", static_cast<int>(i), rows[i]);
         }
         LOG_FILE("eapiModemMgmt() %s, cntRow:%d\n", argv[2], static_cast<int>(count));
-        uint32_t status = passOrError(VornConnMgrSetFailoverGroup(rows, count));
-        free(rows);
-        free(table);
-        return status;
+        return passOrError(VornConnMgrSetFailoverGroup(rows.get(), count));
     });
 }

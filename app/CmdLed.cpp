@@ -1,6 +1,5 @@
 // The led commands: turnoff, setoccupied, turnon, getnumberofleds, getcap.
-#include <stdlib.h>
-
+#include "CBuffer.h"
 #include "Commands.h"
 
 namespace {
@@ -9,10 +8,8 @@ uint32_t numberOfLeds()
 {
     uint32_t count = 20;
     uint32_t status = VornLedGetNumberofLeds(&count);
-    if (status != EAPI_STATUS_SUCCESS) {
-        parseErrorCode(status);
+    if (failed(status))
         return status;
-    }
     resultLine("Number of Leds: %d\n", static_cast<int>(count));
     return status;
 }
@@ -22,20 +19,18 @@ uint32_t ledCapabilities()
 {
     uint32_t count = 20;
     uint32_t status = VornLedGetNumberofLeds(&count);
-    if (status != EAPI_STATUS_SUCCESS) {
-        parseErrorCode(status);
+    if (failed(status))
         return status;
-    }
     if (count == 0) {
         resultLine("ERROR, Number of Leds: %d\n", static_cast<int>(count));
         return status;
     }
-    LedInfo_t *ledMap = static_cast<LedInfo_t *>(calloc(count, sizeof(LedInfo_t)));
-    if (ledMap == NULL) {
+    vorn::CBuffer<LedInfo_t> ledMap(count);
+    if (!ledMap) {
         parseErrorCode(EAPI_STATUS_ALLOC_ERROR);
         return EAPI_STATUS_ALLOC_ERROR;
     }
-    status = VornLedGetInfo(ledMap, &count);
+    status = VornLedGetInfo(ledMap.get(), &count);
     if (status != EAPI_STATUS_SUCCESS) {
         resultLine("Number of Leds: %d\n", static_cast<int>(count));
         parseErrorCode(status);
@@ -50,7 +45,6 @@ uint32_t ledCapabilities()
                        static_cast<int>(ledMap[i].SystemOccupied));
         }
     }
-    free(ledMap);
     return status;
 }
 

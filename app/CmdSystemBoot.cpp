@@ -29,9 +29,7 @@ uint32_t getSchedule(char **argv)
     uint32_t status =
         VornSystemBootGet(id, &frequency, &dayOfMonth, &dayOfWeek, &hour, &minute, &second);
     resultLine("Id: %s\n", nameOf(kEventNames, id));
-    if (status != EAPI_STATUS_SUCCESS)
-        parseErrorCode(status);
-    else
+    if (!failed(status))
         parseSystemBoot(frequency, dayOfMonth, dayOfWeek, hour, minute, second);
     return status;
 }

@@ -46,10 +46,8 @@ int vcpComPortRead(int, char **argv)
         memset(buffer, 0, sizeof buffer);
         const uint32_t count = static_cast<uint32_t>(strtol(argv[4], NULL, 0));
         uint32_t status = VornVcpComPortRead(portId(argv), buffer, kReadBufferSize, count);
-        if (status != EAPI_STATUS_SUCCESS) {
-            parseErrorCode(status);
+        if (failed(status))
             return status;
-        }
         for (uint32_t i = 0; i < count && i < kReadBufferSize; ++i)
             LOGFILE_STDOUT("pBuffer[%d]:0x%02x\n", static_cast<int>(i), buffer[i]);
         return status;
@@ -73,9 +71,7 @@ int vcpComPortWrite(int, char **argv)
         const size_t len = strlen(argv[4]);
         memcpy(buffer, argv[4], len < count ? len : count);
         uint32_t status = VornVcpComPortWrite(portId(argv), buffer, count);
-        if (status != EAPI_STATUS_SUCCESS)
-            parseErrorCode(status);
-        else
+        if (!failed(status))
             LOGFILE_STDOUT("PASS\n");
         return status;
     });

@@ -31,9 +31,7 @@ int vcpPowerGetLbpThreshold(int, char **)
     return powerCommand([] {
         float voltage = 0;
         uint32_t status = VornVcpPowerMgmtGetLowBatteryProtectionThreshold(&voltage);
-        if (status != EAPI_STATUS_SUCCESS)
-            parseErrorCode(status);
-        else
+        if (!failed(status))
             resultLine("Voltage:%f\n", static_cast<double>(voltage));
         return status;
     });

@@ -14,10 +14,8 @@ int vcpRtcGet(int, char **)
     return runCommand("eApiVcpRtc", [&](bool &) -> uint32_t {
         uint32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, weekDay = 0;
         uint32_t status = VornVcpRtcTimeGet(&year, &month, &day, &hour, &minute, &second, &weekDay);
-        if (status != EAPI_STATUS_SUCCESS) {
-            parseErrorCode(status);
+        if (failed(status))
             return status;
-        }
         resultLine("Year:%d, Month:%d, DayofMonth:%d, Hour:%d, Minute:%d, Second:%d, DayofWeek:%d\n",
                    static_cast<int>(year), static_cast<int>(month), static_cast<int>(day), static_cast<int>(hour),
                    static_cast<int>(minute), static_cast<int>(second), static_cast<int>(weekDay));

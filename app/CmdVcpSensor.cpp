@@ -51,10 +51,8 @@ uint32_t printValue(uint32_t (*call)(VcpGSensorValue_s *))
 {
     VcpGSensorValue_s value = {0, 0, 0};
     uint32_t status = call(&value);
-    if (status != EAPI_STATUS_SUCCESS) {
-        parseErrorCode(status);
+    if (failed(status))
         return status;
-    }
     resultLine("x: %d\n", value.x_mg);
     resultLine("y: %d\n", value.y_mg);
     resultLine("z: %d\n", value.z_mg);
@@ -65,10 +63,8 @@ uint32_t getResolution()
 {
     VCP_GSENSOR_RES res = VCP_GSENSOR_RES_2G;
     uint32_t status = VornVcpGSensorGetResolution(&res);
-    if (status != EAPI_STATUS_SUCCESS) {
-        parseErrorCode(status);
+    if (failed(status))
         return status;
-    }
     unsigned r = static_cast<unsigned>(res);
     if (r < 4)
         keyword(kRangeNames[r]);
@@ -82,10 +78,8 @@ uint32_t getAlarmThreshold()
     VCP_GSENSOR_RES res = VCP_GSENSOR_RES_2G;
     int value = 0;
     uint32_t status = VornVcpGSensorGetAlarmThreshold(&res, &value);
-    if (status != EAPI_STATUS_SUCCESS) {
-        parseErrorCode(status);
+    if (failed(status))
         return status;
-    }
     unsigned r = static_cast<unsigned>(res);
     if (r < 4)
         resultLine("%d, %s\n", value, kRangeNames[r]);
@@ -98,10 +92,8 @@ uint32_t getAlarm()
 {
     VCP_VCP_GSENSOR_ALARM_ENABLE_SETTING enable = VCP_GSENSOR_ALARM_DISABLE;
     uint32_t status = VornVcpGSensorGetAlarm(&enable);
-    if (status != EAPI_STATUS_SUCCESS) {
-        parseErrorCode(status);
+    if (failed(status))
         return status;
-    }
     unsigned e = static_cast<unsigned>(enable);
     if (e < 8)
         keyword(kAlarmNames[e]);
@@ -115,10 +107,8 @@ uint32_t printFlag(uint32_t (*call)(char *))
 {
     char flag = 0;
     uint32_t status = call(&flag);
-    if (status != EAPI_STATUS_SUCCESS) {
-        parseErrorCode(status);
+    if (failed(status))
         return status;
-    }
     if (flag == 0)
         keyword("0");
     else if (flag == 1)

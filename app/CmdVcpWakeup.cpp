@@ -31,9 +31,7 @@ int vcpWakeupGetEnabledWakeupType(int, char **)
     return wakeupCommand([] {
         uint32_t types = 0;
         uint32_t status = VornVcpGetEnabledWakeupTypes(&types);
-        if (status != EAPI_STATUS_SUCCESS)
-            parseErrorCode(status);
-        else
+        if (!failed(status))
             resultLine("WakeupType:0x%02x\n", types);
         return status;
     });
@@ -44,9 +42,7 @@ int vcpWakeupGetLastWakeupSource(int, char **)
     return wakeupCommand([] {
         uint32_t source = 0;
         uint32_t status = VornVcpGetLastWakeupSource(&source);
-        if (status != EAPI_STATUS_SUCCESS)
-            parseErrorCode(status);
-        else
+        if (!failed(status))
             resultLine("WakeupSource:0x%02x\n", source);
         return status;
     });

@@ -22,10 +22,8 @@ uint32_t getCap(const char *op)
     LOG_FILE("eapiWatchdog() %s\n", op);
     uint32_t maxDelay = 0, maxEvent = 0, maxReset = 0;
     uint32_t status = EApiWDogGetCap(&maxDelay, &maxEvent, &maxReset);
-    if (status != EAPI_STATUS_SUCCESS) {
-        parseErrorCode(status);
+    if (failed(status))
         return status;
-    }
     resultLine("MaxDelay:%d, MaxEventTimeout:%d, MaxResetTimeout:%d\n", static_cast<int>(maxDelay),
                static_cast<int>(maxEvent), static_cast<int>(maxReset));
     return status;

@@ -15,22 +15,13 @@
 //   word 3 the operation) and returns the command's status. It runs the
 //   command skeleton through runCommand below, with its family's prefix.
 //
-// Families not built yet (the weak group at the end of this header)
-//   Their handlers are declared weak and defined nowhere, so their addresses
-//   are null. For a row whose handler is null, main prints
-//       vornapiapp: the <family> commands are not available in this build
-//   on standard error and exits with 255, at the place where the handler
-//   would have run (after the word checks, with logging on).
-//
 // Adding a family's commands
-//   Add one source app/Cmd<Family>.cpp that includes "Commands.h" and
-//   defines every handler its rows name, as ordinary functions at global
-//   scope (not static, not in an unnamed namespace). Nothing else needs to
-//   change: the tool builds every source in app/, and the linker puts the
-//   definitions where the null addresses were. A family may move its
-//   declarations out of the weak group when it lands, and may rename its
-//   handlers together with its rows. A new operation word is a new row plus
-//   its handler here.
+//   Declare its handlers below and define them in one source
+//   app/Cmd<Family>.cpp that includes "Commands.h", as ordinary functions at
+//   global scope (not static, not in an unnamed namespace); the tool builds
+//   every source in app/. A handler named by a row must be defined: a
+//   missing or renamed one fails the link. A new operation word is a new row
+//   plus its handler.
 #pragma once
 
 #include "AppLog.h"
@@ -60,6 +51,17 @@ CommandHandler vcpSensorRead, vcpSensorGetOffset, vcpSensorEnable, vcpSensorDisa
     vcpSensorAvailable, vcpSensorGetStatus, vcpSensorSetOffset, vcpSensorSetAlarmThreshold,
     vcpSensorEnableAlarm, vcpSensorSetResolution;
 
+// vcprtc (CmdVcpRtc.cpp)
+CommandHandler vcpRtcGet, vcpRtcSet;
+// vcppowermgmt (CmdVcpPowerMgmt.cpp)
+CommandHandler vcpPowerSetLbpThreshold, vcpPowerGetLbpThreshold, vcpPowerSetEventDelay,
+    vcpPowerGetEventDelay;
+// vcpwakeup (CmdVcpWakeup.cpp)
+CommandHandler vcpWakeupGetEnabledWakeupType, vcpWakeupGetLastWakeupSource, vcpWakeupEnable,
+    vcpWakeupDisable;
+// vcpcomport (CmdVcpComPort.cpp)
+CommandHandler vcpComPortEnable, vcpComPortDisable, vcpComPortInit, vcpComPortRead, vcpComPortWrite;
+
 // cm (CmdCm.cpp)
 CommandHandler cmStartNetwork, cmStopNetwork, cmGetAttachedStatus,
     cmGetStatus, cmPowerOn, cmPowerOff, cmRestart, cmCheckCarrier, cmGetIccid, cmGetImsi,
@@ -68,20 +70,6 @@ CommandHandler cmStartNetwork, cmStopNetwork, cmGetAttachedStatus,
     cmUnlockPin, cmSetFlightMode, cmSwitchCarrier, cmGetModemInfo, cmGetNumberOfModems,
     cmCleanFailoverGroup, cmGetFailoverGroup, cmResetProfile, cmGetProfile, cmGetFailoverStatus,
     cmGetKeepAliveStatus;
-
-// The weak group: families whose command files are not built yet.
-#define VORN_COMMAND_NOT_BUILT __attribute__((weak))
-// vcprtc (CmdVcpRtc.cpp)
-VORN_COMMAND_NOT_BUILT CommandHandler vcpRtcGet, vcpRtcSet;
-// vcppowermgmt (CmdVcpPowerMgmt.cpp)
-VORN_COMMAND_NOT_BUILT CommandHandler vcpPowerSetLbpThreshold, vcpPowerGetLbpThreshold,
-    vcpPowerSetEventDelay, vcpPowerGetEventDelay;
-// vcpwakeup (CmdVcpWakeup.cpp)
-VORN_COMMAND_NOT_BUILT CommandHandler vcpWakeupGetEnabledWakeupType, vcpWakeupGetLastWakeupSource,
-    vcpWakeupEnable, vcpWakeupDisable;
-// vcpcomport (CmdVcpComPort.cpp)
-VORN_COMMAND_NOT_BUILT CommandHandler vcpComPortEnable, vcpComPortDisable, vcpComPortInit,
-    vcpComPortRead, vcpComPortWrite;
 
 // The command skeleton: initialise the library, run `op`, uninitialise.
 // `prefix` names the handler in its opening lines, `closingPrefix` in its

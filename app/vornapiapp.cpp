@@ -30,7 +30,7 @@ enum class Extra {
 struct OpRule {
     const char *op;
     int minArgs;             // minimum word count (0: no check)
-    CommandHandler *run;     // null: the family's command file is not built
+    CommandHandler *run;
     const char *msg = nullptr;  // nullptr: "ERROR on argc with <op>:%d\n"
     Extra extra = Extra::None;
     int word = 0;            // 1-based word number of the extra check
@@ -231,13 +231,6 @@ bool validate(const FamilyRule &family, int argc, char **argv, CommandHandler *&
     return false;
 }
 
-// In place of the handler of a family whose command file is not built.
-int notBuilt(const char *family)
-{
-    fprintf(stderr, "vornapiapp: the %s commands are not available in this build\n", family);
-    return -1;
-}
-
 }  // namespace
 
 int enableLog(void)
@@ -304,7 +297,7 @@ int main(int argc, char **argv)
         if (!validate(family, argc, argv, run))
             return -1;
         enableLog();
-        int status = run ? run(argc, argv) : notBuilt(family.family);
+        int status = run(argc, argv);
         disableLog();
         return status;
     }
