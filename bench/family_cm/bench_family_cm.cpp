@@ -1,9 +1,12 @@
 // Cost of VornConnMgrModemGetStatus (modem 0, twelve 1,024-byte fields)
 // next to a bare run of the modem tool with the same arguments in the same
-// process: spawn "vorn_cellctl status 0" by name, read its output through a
-// pipe, wait for it. The two alternate, call by call; the difference is the
-// library's own share per call (checks, presence check, its runner, line
-// parsing, copying).
+// process: "vorn_cellctl status 0" run by name through the tests' process
+// runner (vorntest::run: its output read through a pipe, the tool waited
+// for). The two alternate, call by call; the difference is the library's
+// own share per call (checks, presence check, its runner, line parsing,
+// copying). The runner also reads standard error and feeds standard input
+// from a memory file, a few hundredths of a millisecond more than the
+// library's one pipe, so the share it shows is a lower bound.
 //
 // Allocations are counted by wrapping the C allocator of this process: the
 // library call must leave no block behind (allocs == frees, bytes in use
@@ -14,11 +17,7 @@
 //   vornsim run --board rv820b -- bench_family_cm
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -30,9 +29,9 @@
 #include <vornapi/vornapi.h>
 
 #include "Paths.h"
+#include "run_process.h"
 
 extern "C" {
-extern char **environ;
 void *__libc_malloc(size_t);
 void *__libc_calloc(size_t, size_t);
 void *__libc_realloc(void *, size_t);
@@ -109,32 +108,8 @@ struct Record {
     }
 };
 
-// The bare tool run: spawn, read everything, wait.
-bool bareTool()
-{
-    const char *argv[] = {"vorn_cellctl", "status", "0", nullptr};
-    char buf[4096];
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        return false;
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
-    pid_t pid;
-    int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, const_cast<char *const *>(argv), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    close(fds[1]);
-    if (rc != 0) {
-        close(fds[0]);
-        return false;
-    }
-    while (read(fds[0], buf, sizeof buf) > 0) {
-    }
-    close(fds[0]);
-    int ws = 0;
-    waitpid(pid, &ws, 0);
-    return WIFEXITED(ws) && WEXITSTATUS(ws) == 0;
-}
+// The bare tool run: spawn, read everything, wait (the tests' runner).
+bool bareTool() { return vorntest::run({"vorn_cellctl", "status", "0"}).status == 0; }
 
 double msSince(std::chrono::steady_clock::time_point t0)
 {
@@ -155,6 +130,7 @@ void paired(benchmark::State &state, bool log)
     double bareSum = 0, libSum = 0;
     std::vector<double> diffs;
     diffs.reserve(100000);
+    bareTool();  // the runner's one-time allocations before the count
     long bytesBefore = static_cast<long>(mallinfo2().uordblks);
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();

@@ -92,4 +92,25 @@ void enableLibraryLog()
 
 std::vector<std::string> libLogLines() { return lines(readFile(kLibLog)); }
 
+std::vector<std::string> callLines(const std::vector<std::string>& log)
+{
+    std::vector<std::string> out, session;
+    bool inSession = false;
+    for (const std::string& line : normaliseLines(log)) {
+        if (!inSession) {
+            inSession = line.find("EApiLibInitialize") != std::string::npos &&
+                        line.find("SUCCESS") != std::string::npos;
+        } else if (line == "eApiLibUnInitialize() ") {
+            out.insert(out.end(), session.begin(), session.end());
+            session.clear();
+            inSession = false;
+        } else {
+            session.push_back(line);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> callLines() { return callLines(libLogLines()); }
+
 }  // namespace vorntest

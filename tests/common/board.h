@@ -52,5 +52,11 @@ inline constexpr auto &kSettingFile = vorn::kDebugSettingPath;
 void enableLibraryLog();
 // Lines of the library log.
 std::vector<std::string> libLogLines();
+// The lines the calls wrote into the library log: in every session of the
+// log, those between the initialisation's success report and the
+// uninitialisation trace (neither included), normalised (normaliseLines).
+// A session without its uninitialisation trace gives none.
+std::vector<std::string> callLines(const std::vector<std::string>& log);
+std::vector<std::string> callLines();  // of libLogLines()
 
 }  // namespace vorntest

@@ -3,6 +3,8 @@
 // it where the library's private headers are on the include path.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -67,6 +69,21 @@ public:
 private:
     char *buf_ = nullptr;
     size_t len_ = 0;
+};
+
+// The fixture of the emulation-layer tests (vorn_add_emul_test): each test
+// case's library log in memory. Derive from it for a SetUp of your own.
+class EmulLogTest : public ::testing::Test {
+protected:
+    // The lines logged since the last take, normalised; the log is emptied.
+    std::vector<std::string> lines() { return log_.lines(); }
+    // The report lines among them.
+    std::vector<std::string> reports() { return log_.reports(); }
+    // The lines as one text.
+    std::string text() { return log_.text(); }
+
+private:
+    CapturedLog log_;
 };
 
 }  // namespace vorntest

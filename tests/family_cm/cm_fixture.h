@@ -32,24 +32,6 @@ inline std::string emulReport(char kind, const char *func, const char *status)
     return reportLine(kind, "lib/lib/EApiEmulModemMgmt", func, status, "");
 }
 
-// The library log lines between the initialisation's success report and
-// the uninitialisation trace, prefixes removed and reports normalised.
-inline std::vector<std::string> callLines()
-{
-    std::vector<std::string> all = normaliseLines(libLogLines());
-    auto begin = std::find_if(all.begin(), all.end(), [](const std::string &l) {
-        return l.find("EApiLibInitialize") != std::string::npos &&
-               l.find("SUCCESS") != std::string::npos;
-    });
-    auto end = std::find(all.begin(), all.end(), "eApiLibUnInitialize() ");
-    std::vector<std::string> out;
-    if (begin == all.end() || end == all.end() || end < begin)
-        return out;
-    for (auto it = begin + 1; it != end; ++it)
-        out.push_back(*it);
-    return out;
-}
-
 // Runs `call` in an initialised session with a fresh library log and
 // returns the log lines it wrote.
 inline std::vector<std::string> session(const std::function<void()> &call)

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "board.h"
-#include "capture.h"
+#include "stdout_capture.h"
 #include "mcui.h"
 
 using namespace vorntest;

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "board.h"
-#include "capture.h"
+#include "stdout_capture.h"
 #include "protocol.h"
 
 using namespace vorntest;

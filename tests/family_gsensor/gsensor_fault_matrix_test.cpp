@@ -18,7 +18,7 @@
 
 #include <vornapi/vornapi.h>
 
-#include "capture.h"
+#include "stdout_capture.h"
 #include "gsensor_fixture.h"
 
 using namespace vorntest;

@@ -17,7 +17,7 @@
 #include <vornapi/vornapi.h>
 
 #include "board.h"
-#include "capture.h"
+#include "stdout_capture.h"
 
 using namespace vorntest;
 

@@ -23,23 +23,6 @@ std::string report(char kind, const char *file, const char *func, const char *st
     return reportLine(kind, file, func, status, text);
 }
 
-// Library log lines between the initialisation's report and the
-// uninitialisation's trace.
-std::vector<std::string> callLines()
-{
-    std::vector<std::string> all = stripPrefixes(libLogLines());
-    auto begin = std::find_if(all.begin(), all.end(), [](const std::string &l) {
-        return l.find("EApiLibInitialize") != std::string::npos;
-    });
-    auto end = std::find(all.begin(), all.end(), "eApiLibUnInitialize() ");
-    std::vector<std::string> out;
-    if (begin == all.end() || end == all.end() || end < begin)
-        return out;
-    for (auto it = begin + 1; it != end; ++it)
-        out.push_back(normaliseLine(*it));
-    return out;
-}
-
 // Runs one call in an initialised session and returns its status and log.
 std::pair<uint32_t, std::vector<std::string>> session(const std::function<uint32_t()> &call)
 {

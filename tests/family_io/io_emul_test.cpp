@@ -50,8 +50,8 @@ VornWdtStatus_t VornWDogStop(void) { return gStatus; }
 
 namespace {
 
-// Captures the library log of one test.
-class IoEmul : public ::testing::Test {
+// The fakes start from the same answers in every test.
+class IoEmul : public vorntest::EmulLogTest {
 protected:
     void SetUp() override
     {
@@ -62,10 +62,7 @@ protected:
         gStarts = 0;
     }
     // The log so far, normalised; cleared.
-    std::string take() { return log_.text(); }
-
-private:
-    vorntest::CapturedLog log_;
+    std::string take() { return text(); }
 };
 
 bool has(const std::string &log, const std::string &text) { return log.find(text) != std::string::npos; }

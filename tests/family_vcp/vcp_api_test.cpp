@@ -11,7 +11,7 @@
 #include <vornapi/vornapi.h>
 
 #include "board.h"
-#include "capture.h"
+#include "stdout_capture.h"
 
 using namespace vorntest;
 
@@ -36,13 +36,8 @@ protected:
     static std::vector<std::string> callLines()
     {
         EApiLibUnInitialize();
-        std::vector<std::string> all = normaliseLines(libLogLines());
+        std::vector<std::string> out = vorntest::callLines();
         EApiLibInitialize();
-        std::vector<std::string> out;
-        for (const std::string& l : all)
-            if (!l.starts_with("#") && !l.starts_with("ModelName:") && l.find("EApiLibInitialize") == std::string::npos &&
-                l != "eApiLibInitialize() " && l != "eApiLibUnInitialize() ")
-                out.push_back(l);
         return out;
     }
     static bool logged(const std::string& line)

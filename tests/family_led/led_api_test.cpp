@@ -40,24 +40,19 @@ struct Case {
     std::vector<std::string> log;  // library log lines of the call, normalised
 };
 
-// The log lines written between the initialisation's success report and the
-// uninitialisation trace.
-std::vector<std::string> callLines()
+// The log lines of the calls (vorntest::callLines); the session must be there.
+std::vector<std::string> checkedCallLines()
 {
-    std::vector<std::string> all = stripPrefixes(libLogLines());
-    auto begin = std::find_if(all.begin(), all.end(), [](const std::string &l) {
-        return l.find("EApiLibInitialize") != std::string::npos &&
-               l.find("SUCCESS") != std::string::npos;
-    });
-    auto end = std::find(all.begin(), all.end(), "eApiLibUnInitialize() ");
-    EXPECT_NE(begin, all.end());
-    EXPECT_NE(end, all.end());
-    std::vector<std::string> out;
-    if (begin == all.end() || end == all.end() || end < begin)
-        return out;
-    for (auto it = begin + 1; it != end; ++it)
-        out.push_back(normaliseLine(*it));
-    return out;
+    const std::vector<std::string> log = libLogLines();
+    const std::vector<std::string> normalised = normaliseLines(log);
+    EXPECT_NE(std::find_if(normalised.begin(), normalised.end(),
+                           [](const std::string &l) {
+                               return l.find("EApiLibInitialize") != std::string::npos &&
+                                      l.find("SUCCESS") != std::string::npos;
+                           }),
+              normalised.end());
+    EXPECT_NE(std::find(normalised.begin(), normalised.end(), "eApiLibUnInitialize() "), normalised.end());
+    return vorntest::callLines(log);
 }
 
 // Runs each case in its own initialised session with a fresh log.
@@ -71,7 +66,7 @@ void runCases(const std::vector<Case> &cases)
         uint32_t status = c.call();
         ASSERT_EQ(EApiLibUnInitialize(), EAPI_STATUS_SUCCESS);
         EXPECT_EQ(status, c.status);
-        EXPECT_EQ(callLines(), c.log);
+        EXPECT_EQ(checkedCallLines(), c.log);
     }
 }
 

@@ -34,14 +34,7 @@ VornVcpComPortStatus_t VornVcpComPortWriteFunc(uint32_t, void *, uint32_t) { ret
 
 namespace {
 
-class ComPortEmul : public ::testing::Test {
-protected:
-    // The log's lines so far, normalised; the log is emptied.
-    std::vector<std::string> lines() { return log_.lines(); }
-
-private:
-    vorntest::CapturedLog log_;
-};
+using ComPortEmul = vorntest::EmulLogTest;
 
 }  // namespace
 

@@ -82,15 +82,9 @@ FAKE_GET(VornSystemBootGetRestart)
 
 namespace {
 
-class EmulMapping : public ::testing::Test {
+class EmulMapping : public vorntest::EmulLogTest {
 protected:
     void SetUp() override { g_calls.clear(); }
-    // The report lines written so far (trace lines dropped), normalised; the
-    // log is emptied.
-    std::vector<std::string> reports() { return log_.reports(); }
-
-private:
-    vorntest::CapturedLog log_;
 };
 
 // One row: a board-support status and what each group makes of it.
