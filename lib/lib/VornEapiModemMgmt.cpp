@@ -228,41 +228,24 @@ constexpr ToolCommand kResetProfile{kCellctl, {"reset_profile"}, {}};
 
 constexpr const char *kIpTypes[] = {"ipv4", "ipv6", "ipv4v6"};
 
+// A command on one modem, traced with the index under the function `func`.
+VornModemMgmtStatus_t onModem(const char *func, const ToolCommand &command, uint32_t Index)
+{
+    TRACE_OF(func, " Index:%d \n", Index);
+    return runCommand(func, command, {.index = Index});
+}
+
 }  // namespace
 
 extern "C" {
 
 bool isVornCellctlExists(void) { return vorn::fileReadable(vorn::modem::kCellctlPath); }
 
-VornModemMgmtStatus_t VornMMTStartNetwork(uint32_t Index)
-{
-    TRACE(" Index:%d \n", Index);
-    return runCommand(__func__, kStart, {.index = Index});
-}
-
-VornModemMgmtStatus_t VornMMTStopNetwork(uint32_t Index)
-{
-    TRACE(" Index:%d \n", Index);
-    return runCommand(__func__, kStop, {.index = Index});
-}
-
-VornModemMgmtStatus_t VornMMTPowerOn(uint32_t Index)
-{
-    TRACE(" Index:%d \n", Index);
-    return runCommand(__func__, kPowerOn, {.index = Index});
-}
-
-VornModemMgmtStatus_t VornMMTPowerOff(uint32_t Index)
-{
-    TRACE(" Index:%d \n", Index);
-    return runCommand(__func__, kPowerOff, {.index = Index});
-}
-
-VornModemMgmtStatus_t VornMMTRestart(uint32_t Index)
-{
-    TRACE(" Index:%d \n", Index);
-    return runCommand(__func__, kPowerCycle, {.index = Index});
-}
+VornModemMgmtStatus_t VornMMTStartNetwork(uint32_t Index) { return onModem(__func__, kStart, Index); }
+VornModemMgmtStatus_t VornMMTStopNetwork(uint32_t Index) { return onModem(__func__, kStop, Index); }
+VornModemMgmtStatus_t VornMMTPowerOn(uint32_t Index) { return onModem(__func__, kPowerOn, Index); }
+VornModemMgmtStatus_t VornMMTPowerOff(uint32_t Index) { return onModem(__func__, kPowerOff, Index); }
+VornModemMgmtStatus_t VornMMTRestart(uint32_t Index) { return onModem(__func__, kPowerCycle, Index); }
 
 VornModemMgmtStatus_t VornMMTSwitchSIM(uint32_t Index, uint32_t SimSlotId)
 {

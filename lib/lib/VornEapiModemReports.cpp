@@ -62,27 +62,20 @@ template <size_t N>
 VornModemMgmtStatus_t readTextReport(const char *func, const ToolCommand &command,
                                      const ToolValues &values, const TextTarget (&targets)[N])
 {
-    Report report(func, command, values);
-    VornModemMgmtStatus_t status = report.open();
-    if (status != EAPI_STATUS_SUCCESS)
-        return status;
     // A label on several lines is stored each time, always against the
     // caller's capacity (a first, shorter value must not shrink it).
     uint32_t capacity[N];
     for (size_t i = 0; i < N; ++i)
         capacity[i] = *targets[i].pLen;
-    while (report.next()) {
+    Report report(func, command, values);
+    return report.read([&]() -> VornModemMgmtStatus_t {
         for (size_t i = 0; i < N; ++i) {
             const TextTarget &t = targets[i];
-            const char *v = report.value(t.label);
-            if (v == nullptr)
-                continue;
-            if (storeText(v, t.buffer, t.pLen, capacity[i]) == EAPI_STATUS_MORE_DATA)
-                return report.stop(EAPI_STATUS_MORE_DATA);
-            break;
+            if (const char *v = report.value(t.label))
+                return storeText(v, t.buffer, t.pLen, capacity[i]);
         }
-    }
-    return report.close();
+        return EAPI_STATUS_SUCCESS;
+    });
 }
 
 struct Word {
@@ -240,36 +233,35 @@ VornModemMgmtStatus_t VornMMTGetModemInfo(ConnMgrModemInfo_t *pModemList, uint32
     *pModemCnt = n;
 
     Report report(__func__, kGetModems);
-    VornModemMgmtStatus_t status = report.open(true);
-    if (status != EAPI_STATUS_SUCCESS)
-        return status;
     uint32_t blocks = 0;  // "Index: " lines seen; the current element is blocks - 1
-    while (report.next()) {
-        if (const char *v = report.value("Index: ")) {
-            ++blocks;
-            if (blocks <= n)
-                pModemList[blocks - 1].Index = v[0];
-            continue;
-        }
-        if (blocks == 0 || blocks > n)
-            continue;
-        ConnMgrModemInfo_t &modem = pModemList[blocks - 1];
-        struct {
-            const char *label;
-            char *field;
-        } const fields[] = {{"Path: ", modem.Path},
-                            {"Manufacturer: ", modem.Manufacturer},
-                            {"Name: ", modem.ModemName},
-                            {"Version: ", modem.FirmwareRevision}};
-        for (const auto &f : fields) {
-            if (const char *v = report.value(f.label)) {
-                memset(f.field, 0, 256);
-                strncpy(f.field, v, 255);
-                break;
+    const VornModemMgmtStatus_t status = report.read(
+        [&]() -> VornModemMgmtStatus_t {
+            if (const char *v = report.value("Index: ")) {
+                ++blocks;
+                if (blocks <= n)
+                    pModemList[blocks - 1].Index = v[0];
+                return EAPI_STATUS_SUCCESS;
             }
-        }
-    }
-    status = report.close();
+            if (blocks == 0 || blocks > n)
+                return EAPI_STATUS_SUCCESS;
+            ConnMgrModemInfo_t &modem = pModemList[blocks - 1];
+            struct {
+                const char *label;
+                char *field;
+            } const fields[] = {{"Path: ", modem.Path},
+                                {"Manufacturer: ", modem.Manufacturer},
+                                {"Name: ", modem.ModemName},
+                                {"Version: ", modem.FirmwareRevision}};
+            for (const auto &f : fields) {
+                if (const char *v = report.value(f.label)) {
+                    memset(f.field, 0, 256);
+                    strncpy(f.field, v, 255);
+                    break;
+                }
+            }
+            return EAPI_STATUS_SUCCESS;
+        },
+        true);
     if (status != EAPI_STATUS_SUCCESS)
         return status;
     TRACE(" Success with *pModemCnt: %d \n", *pModemCnt);
@@ -280,10 +272,7 @@ VornModemMgmtStatus_t VornMMTGetAttachedStatus(uint32_t Index, ConnMgrModemAttac
 {
     TRACE(" Index:%d \n", Index);
     Report report(__func__, kAttachStatus, {.index = Index});
-    VornModemMgmtStatus_t status = report.open();
-    if (status != EAPI_STATUS_SUCCESS)
-        return status;
-    while (report.next()) {
+    return report.read([&]() -> VornModemMgmtStatus_t {
         if (const char *v = report.value("Registration state: ")) {
             pStatus->RegistrationState = static_cast<VORN_CMM_REGISTRATION_STATE>(
                 lookupWord(v, kRegistrationWords, CMMODEM_STATE_UNKNOWN));
@@ -296,8 +285,8 @@ VornModemMgmtStatus_t VornMMTGetAttachedStatus(uint32_t Index, ConnMgrModemAttac
             pStatus->RadioInterface = static_cast<VORN_CMM_RADIO_INTERFACE>(
                 lookupWord(v, kRadioWords, CMMODEM_ACCESS_TECHNOLOGY_UNKNOWN));
         }
-    }
-    return report.close();
+        return EAPI_STATUS_SUCCESS;
+    });
 }
 
 VornModemMgmtStatus_t VornMMTGetStatus(uint32_t Index, ConnMgrModemStatus_t *pStatus)
@@ -352,13 +341,11 @@ VornModemMgmtStatus_t VornMMTGetSignalStrength(uint32_t Index, uint32_t *pValue)
 {
     TRACE(" Index:%d \n", Index);
     Report report(__func__, kSignal, {.index = Index});
-    VornModemMgmtStatus_t status = report.open();
-    if (status != EAPI_STATUS_SUCCESS)
-        return status;
-    while (report.next())
+    return report.read([&]() -> VornModemMgmtStatus_t {
         if (const char *v = report.value("Signal strength: "))
             *pValue = digitRuns(v);
-    return report.close();
+        return EAPI_STATUS_SUCCESS;
+    });
 }
 
 VornModemMgmtStatus_t VornMMTGetAdvancedSignalInfo(uint32_t Index,
@@ -437,21 +424,18 @@ VornModemMgmtStatus_t VornMMTGetKeepAliveStatus(uint32_t *pValue)
 {
     TRACE("\n");
     Report report(__func__, kKeepAliveStatus);
-    VornModemMgmtStatus_t status = report.open();
-    if (status != EAPI_STATUS_SUCCESS)
-        return status;
-    while (report.next()) {
+    return report.read([&]() -> VornModemMgmtStatus_t {
         const char *v = report.value("Keepalive status:");
         if (v == nullptr)
-            continue;
+            return EAPI_STATUS_SUCCESS;
         if (strncmp(v, "on", 2) == 0)
             *pValue = 1;
         else if (strncmp(v, "off", 3) == 0)
             *pValue = 0;
         else
-            return report.stop(EAPI_STATUS_UNSUPPORTED);
-    }
-    return report.close();
+            return EAPI_STATUS_UNSUPPORTED;
+        return EAPI_STATUS_SUCCESS;
+    });
 }
 
 }  // extern "C"

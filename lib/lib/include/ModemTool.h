@@ -85,6 +85,23 @@ public:
     // Early end: the rest of the output is dropped, the tool waited for.
     VornModemMgmtStatus_t stop(VornModemMgmtStatus_t status);
 
+    // The whole report: open(listed), then `line()` for every line (read
+    // through value()); a status other than EAPI_STATUS_SUCCESS from it
+    // ends the report with that status (stop), else close() decides.
+    template <typename Line>
+    VornModemMgmtStatus_t read(Line line, bool listed = false)
+    {
+        VornModemMgmtStatus_t status = open(listed);
+        if (status != EAPI_STATUS_SUCCESS)
+            return status;
+        while (next()) {
+            status = line();
+            if (status != EAPI_STATUS_SUCCESS)
+                return stop(status);
+        }
+        return close();
+    }
+
 private:
     const char *func_;
     ToolArgv argv_;

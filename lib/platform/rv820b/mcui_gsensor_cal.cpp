@@ -22,6 +22,7 @@ constexpr char kResponseRead[] = "/usr/sbin/i2ctransfer -y 3 w1@0x10 0x03 r33";
 constexpr long kRespNetfn = 0x31;
 constexpr long kCalCommand = 0xEE;
 constexpr int kRecordSize = 5;
+constexpr int kRecordWaitMs = 50;
 constexpr size_t kCalFileRead = 128;
 
 const char kAxisName[3] = {'x', 'y', 'z'};
@@ -31,6 +32,12 @@ int32_t &axisOf(mcui_gsensor_value_t &v, int axis)
     return axis == 0 ? v.x_mg : axis == 1 ? v.y_mg : v.z_mg;
 }
 
+// The message of a failed record exchange; returns its result.
+int exchangeFailure(const char *op, bool written, int ret)
+{
+    LOG_ERR_GSENSOR("ERROR on %s; %s cmd fail; ret:%d\n", op, written ? "read" : "write", ret);
+    return ret;
+}
 
 }  // namespace
 
@@ -43,30 +50,18 @@ int gsensor_get_eeprom(unsigned char **retData, mcui_gsensor_value_t *mg_calibra
     LOG_DBG_GSENSOR("%s\n", line);
 
     unsigned char record[kRecordSize] = {};
-    int result;
-    {
-        vorn::McuLinkLock lock;
-        int ret = lock.timedOut() ? MCU_LINK_CMD_FAILED : write_cmd(line);
-        if (ret < 0) {
-            LOG_ERR_GSENSOR("ERROR on Gsensor_get_eeprom; write cmd fail; ret:%d\n", ret);
-            return ret;
-        }
+    int result = -1;
+    Reply reply;
+    bool written = false;
+    int ret = exchange(reply, line, kResponseRead, kRecordWaitMs, &written);
+    if (written)  // the caller's record buffer, whatever the answer
         *retData = static_cast<unsigned char *>(calloc(kRecordSize, 1));
-        usleep(50000);
-        Reply reply;
-        ret = reply.read(kResponseRead);
-        if (ret < 0) {
-            LOG_ERR_GSENSOR("ERROR on Gsensor_get_eeprom; read cmd fail; ret:%d\n", ret);
-            return ret;
-        }
-        LOG_DBG_GSENSOR("%s\n", reply.text);
-        if (reply.is(0, 8) && reply.is(1, kRespNetfn) && reply.is(2, kCalCommand) && reply.count >= 9) {
-            result = static_cast<int>(reply.value(3));
-            for (int i = 0; i < kRecordSize; ++i)
-                record[i] = static_cast<unsigned char>(reply.value(4 + i) & 0xFF);
-        } else {
-            result = -1;
-        }
+    if (ret < 0)
+        return exchangeFailure("Gsensor_get_eeprom", written, ret);
+    if (reply.is(0, 8) && reply.is(1, kRespNetfn) && reply.is(2, kCalCommand) && reply.count >= 9) {
+        result = static_cast<int>(reply.value(3));
+        for (int i = 0; i < kRecordSize; ++i)
+            record[i] = static_cast<unsigned char>(reply.value(4 + i) & 0xFF);
     }
 
     for (int i = 0; i < kRecordSize; ++i) {
@@ -97,20 +92,11 @@ int gsensor_set_eeprom(int length, const char *cmd)
              length + 4, length + 2, cmd);
     LOG_DBG_GSENSOR("%s\n", line);
 
-    vorn::McuLinkLock lock;
-    int ret = lock.timedOut() ? MCU_LINK_CMD_FAILED : write_cmd(line);
-    if (ret < 0) {
-        LOG_ERR_GSENSOR("ERROR on Gsensor_set_eeprom; write cmd fail; ret:%d\n", ret);
-        return ret;
-    }
-    usleep(50000);
     Reply reply;
-    ret = reply.read(kResponseRead);
-    if (ret < 0) {
-        LOG_ERR_GSENSOR("ERROR on Gsensor_set_eeprom; read cmd fail; ret:%d\n", ret);
-        return ret;
-    }
-    LOG_DBG_GSENSOR("%s\n", reply.text);
+    bool written = false;
+    int ret = exchange(reply, line, kResponseRead, kRecordWaitMs, &written);
+    if (ret < 0)
+        return exchangeFailure("Gsensor_set_eeprom", written, ret);
     if (reply.is(0, 3) && reply.is(1, kRespNetfn) && reply.is(2, kCalCommand) && reply.count >= 4)
         return static_cast<int>(reply.value(3));
     return -1;

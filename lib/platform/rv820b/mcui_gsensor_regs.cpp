@@ -82,16 +82,10 @@ int mcui_gsensor_write_register(int length, const char *startAddress, const char
              length + 2, length, startAddress, cmd);
     LOG_DBG_GSENSOR("%s\n", line);
 
-    vorn::McuLinkLock lock;
-    int ret = lock.timedOut() ? MCU_LINK_CMD_FAILED : write_cmd(line);
-    if (ret < 0)
-        return ret;
-    sleepMs(50);
     Reply reply;
-    ret = reply.read(kResponseRead);
+    int ret = vorn::gsensor::exchange(reply, line, kResponseRead, 50);
     if (ret < 0)
         return ret;
-    LOG_DBG_GSENSOR("%s\n", reply.text);
     if (!reply.is(0, 3) || !reply.is(1, kRespNetfn) || !reply.is(2, kMasterWriteRead) || reply.count < 4)
         return -1;
     return static_cast<int>(reply.value(3));

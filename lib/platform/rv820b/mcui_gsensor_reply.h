@@ -4,7 +4,9 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
+#include "mcui_gsensor.h"
 #include "protocol.h"
 
 namespace vorn::gsensor {
@@ -45,5 +47,27 @@ private:
     char work_[kSize] = {};
     char *tok_[kMaxTokens] = {};
 };
+
+// One request and its response read, `waitMs` apart, under the MCU link
+// lock (these exchanges never read the MCU's status register); the
+// response line goes to the G-sensor log. Returns 0, or the negative result
+// of the failed write or read; `*written` tells whether the request went
+// out.
+inline int exchange(Reply &reply, const char *request, const char *response, int waitMs,
+                    bool *written = nullptr)
+{
+    McuLinkLock lock;
+    int ret = lock.timedOut() ? MCU_LINK_CMD_FAILED : write_cmd(request);
+    if (written)
+        *written = ret >= 0;
+    if (ret < 0)
+        return ret;
+    usleep(static_cast<useconds_t>(waitMs) * 1000);
+    ret = reply.read(response);
+    if (ret < 0)
+        return ret;
+    LOG_DBG_GSENSOR("%s\n", reply.text);
+    return 0;
+}
 
 }  // namespace vorn::gsensor
