@@ -251,9 +251,27 @@ int runCommandLine(int argc, char **argv)
     // later word is never taken for a command again ("vorn modem apn sim").
     app.require_subcommand(0, 1);
 
+    // Only the command's own family is built when the first word names
+    // one: a run of vorn pays for its command, not for every command.
+    std::string first;
+    for (size_t i = 1; i < words.size() && first.empty(); ++i) {
+        if (strcmp(words[i], "--color") == 0)
+            ++i;
+        else if (words[i][0] != '-')
+            first = words[i];
+    }
+    bool known = false, listing = false;
+    for (const Row &r : allRows())
+        known = known || first == r.words[0];
+    for (const char *w : words)
+        listing = listing || strcmp(w, "--list-commands") == 0;
     std::map<CLI::App *, Bound> bound;
     std::map<std::string, CLI::App *> byPath;
     for (const Row &r : allRows()) {
+        if (!listing && known && first != r.words[0])
+            continue;
+        if (!listing && first.empty() && r.words.size() > 1)
+            continue;  // no command: the first words are enough
         CLI::App *parent = &app;
         std::string path;
         for (size_t i = 0; i < r.words.size(); ++i) {

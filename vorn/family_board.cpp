@@ -156,7 +156,28 @@ const char *const kPartNames[] = {"board", "mcu",   "rtc",  "power",     "sensor
                                   "com",   "pcie",  "sim",  "gsensor",   "gpio",    "watchdog", "led",
                                   "boot",  "storage", "backlight", "modem", "failover", nullptr};
 
-int info(Invocation &inv) { return inv.ctx.showPart("board", collectBoard(inv.ctx.lib)); }
+const char *const kBoardNames[] = {"model", "manufacturer", "name", "revision", "serial", "bios_revision",
+                                   "platform_type", "eapi_version", "library_version", "driver_version",
+                                   "platform_revision", "pnp_id", "boot_counter", "running_time", "cpu_temperature",
+                                   "chipset_temperature", "system_temperature", "voltage_vcore", "voltage_2v5",
+                                   "voltage_3v3", "voltage_vbat", "voltage_5v", "voltage_5vsb", "voltage_12v",
+                                   "voltage_vtt", "voltage_dcin", "current_system", "fan_cpu", "fan_system", nullptr};
+
+
+int info(Invocation &inv)
+{
+    std::vector<std::string> names;
+    for (const std::string &w : inv.list("NAME")) {
+        std::string n = canonical(w);
+        bool known = false;
+        for (const char *const *k = kBoardNames; *k; ++k)
+            known = known || n == *k;
+        if (!known)
+            inv.bad("no value '" + n + "' (see vorn info --help)");
+        names.push_back(n);
+    }
+    return inv.ctx.showPart("board", collectBoard(inv.ctx.lib, Want(names)));
+}
 
 int status(Invocation &inv)
 {
@@ -191,7 +212,10 @@ int status(Invocation &inv)
 
 void boardRows(std::vector<Row> &rows)
 {
-    rows.push_back({{"info"}, "Show the board: model, name, revision, versions and hardware-monitor values", {}, info});
+    rows.push_back({{"info"},
+                    "Show the board: model, name, revision, versions and hardware-monitor values",
+                    {{"NAME", nullptr, "Only these values", kMany, kBoardNames}},
+                    info});
     rows.push_back({{"status"},
                     "Show everything readable on the board in one document; a part that fails is shown in its "
                     "place and makes the exit status 1",

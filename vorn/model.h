@@ -125,6 +125,7 @@ class Want {
 public:
     Want() = default;
     Want(std::initializer_list<const char *> names) : names_(names.begin(), names.end()) {}
+    explicit Want(std::vector<std::string> names) : names_(std::move(names)) {}
     bool operator()(const char *name) const;
     bool all() const { return names_.empty(); }
 
