@@ -80,7 +80,8 @@ int Context::show(Document doc)
 
 int Context::showPart(const std::string &kind, Part part)
 {
-    if (part.state == PartState::Absent && part.failure)
+    // Not on this board (no such hardware, id or tool): the error alone.
+    if (part.failure && (part.state == PartState::Absent || part.failure->absent()))
         return fail(*part.failure);
     Document doc;
     doc.kind = kind;
@@ -328,13 +329,18 @@ int runCommandLine(int argc, char **argv)
         colorErr = colorWanted(colorMode, 2);
         // The deepest command that was recognised names the error.
         std::string command;
-        for (CLI::App *cur = &app;;) {
+        CLI::App *cur = &app;
+        for (;;) {
             auto subs = cur->get_subcommands();
             if (subs.empty())
                 break;
             cur = subs.front();
             command += (command.empty() ? "" : " ") + cur->get_name();
         }
+        auto it = bound.find(cur);
+        if (it != bound.end() && it->second.row->secret)
+            return ctx.usage(command, "the secret is read from standard input or a file, never from the command line "
+                                      "(the words after the command are not shown here)");
         return ctx.usage(command, e.what());
     }
     opt.color = colorWanted(colorMode, 1);

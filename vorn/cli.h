@@ -49,6 +49,9 @@ struct Row {
     const char *help;                 // one line
     std::vector<Arg> args;
     Handler run = nullptr;            // nullptr: a word that only groups commands
+    // Reads a secret: a parse error never repeats the command line's words
+    // (someone may have typed the secret there).
+    bool secret = false;
 };
 
 // A bad command line: printed with the usage hint, exit status 2.

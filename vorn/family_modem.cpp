@@ -379,8 +379,17 @@ Part collectModem(Library &lib, const Want &want, const std::string &index)
     uint32_t count = 0;
     auto f = lib.eapi("modem", [&] { return VornConnMgrModemGetNumberofModems(&count); });
     if (f && f->absent()) {
+        // Every board has the connectivity family: without its tool the
+        // part fails (it is not absent), and nothing else is asked.
         f->detail = "the modem tool vorn_cellctl is not installed";
-        p.markAbsent(*f);
+        p.noteFailure(*f);
+        const std::pair<const char *, const char *> readings[] = {
+            {"count", "Modems"},           {"profile_apn", "Profile APN"},   {"profile_user", "Profile user"},
+            {"profile_password_set", "Profile password"}, {"profile_ipv4", "Profile IPv4"}, {"profile_ipv6", "Profile IPv6"}};
+        for (const auto &[name, label] : readings)
+            if (want(name))
+                put(p, failed(name, label, Unit::None, *f));
+        p.collections.push_back(Collection{"modems", "modem", "Modem", "Modems", {}});
         return p;
     }
     if (want("count"))
@@ -445,14 +454,14 @@ Part collectFailover(Library &lib, const Want &want)
     p.title = "Failover";
     uint32_t on = 0;
     auto f = lib.eapi("failover", [&] { return VornConnMgrGetFailoverStatus(&on); });
-    if (f && f->absent()) {
+    bool noTool = f && f->absent();
+    if (noTool)
         f->detail = "the failover tool linkswap is not installed";
-        p.markAbsent(*f);
-        return p;
-    }
     if (want("enabled"))
         put(p, readOr(f, "enabled", "Failover", Unit::None, [&] { return flag("enabled", "Failover", on == 1, "on", "off"); }));
-    if (want("group")) {
+    if (want("group") && noTool) {
+        put(p, failed("group", "Interface group", Unit::None, *f));
+    } else if (want("group")) {
         // Rows and columns grow until the whole group fits.
         uint32_t rows = 16, columns = 64;
         std::optional<Failure> gf;
@@ -737,7 +746,8 @@ void modemRows(std::vector<Row> &rows)
     rows.push_back({{"modem", "pin", "unlock"},
                     "Unlock the active SIM with its PIN, read from standard input (never the command line)",
                     {indexRequired, {"--pin-file", "FILE", "Read the PIN from the first line of FILE instead"}},
-                    modemPinUnlock});
+                    modemPinUnlock,
+                    true});
     rows.push_back({{"modem", "profile"}, "Show the data profile (the password only as set or none)", {}, modemProfile});
     rows.push_back({{"modem", "profile", "reset"}, "Put the data profile back to its defaults", {}, modemProfileReset});
     rows.push_back({{"modem", "apn"}, "Show or set the profile's APN", {{"TEXT", nullptr, "The APN to set"}}, modemApn});
@@ -746,7 +756,8 @@ void modemRows(std::vector<Row> &rows)
     rows.push_back({{"modem", "password", "set"},
                     "Set the profile's password, read from standard input (never the command line)",
                     {{"--file", "FILE", "Read the password from the first line of FILE instead"}},
-                    modemPasswordSet});
+                    modemPasswordSet,
+                    true});
     rows.push_back({{"modem", "password", "clear"}, "Set an empty profile password", {}, modemPasswordClear});
     rows.push_back({{"modem", "ip-type"},
                     "Show or set the profile's IP type",
