@@ -195,8 +195,11 @@ void listCommands()
             for (char &c : choices)
                 if (c == '|')
                     c = ',';
-            printf("A\t%s\t%s\t%s\t%s\t%s\n", joined(r.words).c_str(), a.name, a.meta ? a.meta : "", a.help,
-                   choices.c_str());
+            std::string flags = (a.flags & kRequired) ? "required" : "";
+            if (a.flags & kMany)
+                flags += flags.empty() ? "many" : ",many";
+            printf("A\t%s\t%s\t%s\t%s\t%s\t%s\n", joined(r.words).c_str(), a.name, a.meta ? a.meta : "", a.help,
+                   choices.c_str(), flags.c_str());
         }
     }
 }
