@@ -78,10 +78,29 @@ int Context::show(Document doc)
     return kExitOk;
 }
 
+namespace {
+
+// A reading of the part was read (it may be one the board has no value for).
+bool anyRead(const Part &p)
+{
+    for (const Reading &r : p.readings)
+        if (!r.failure)
+            return true;
+    for (const Collection &c : p.collections)
+        for (const Item &it : c.items)
+            for (const Reading &r : it.readings)
+                if (!r.failure)
+                    return true;
+    return false;
+}
+
+}  // namespace
+
 int Context::showPart(const std::string &kind, Part part)
 {
-    // Not on this board (no such hardware, id or tool): the error alone.
-    if (part.failure && (part.state == PartState::Absent || part.failure->absent()))
+    // Not on this board (no such hardware, id or tool), or nothing could be
+    // read: the error alone.
+    if (part.failure && (part.state == PartState::Absent || part.failure->absent() || !anyRead(part)))
         return fail(*part.failure);
     Document doc;
     doc.kind = kind;

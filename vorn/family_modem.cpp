@@ -384,7 +384,7 @@ Part collectModem(Library &lib, const Want &want, const std::string &index)
         f->detail = "the modem tool vorn_cellctl is not installed";
         p.noteFailure(*f);
         const std::pair<const char *, const char *> readings[] = {
-            {"count", "Modems"},           {"profile_apn", "Profile APN"},   {"profile_user", "Profile user"},
+            {"count", "Number of modems"},           {"profile_apn", "Profile APN"},   {"profile_user", "Profile user"},
             {"profile_password_set", "Profile password"}, {"profile_ipv4", "Profile IPv4"}, {"profile_ipv6", "Profile IPv6"}};
         for (const auto &[name, label] : readings)
             if (want(name))
@@ -393,7 +393,7 @@ Part collectModem(Library &lib, const Want &want, const std::string &index)
         return p;
     }
     if (want("count"))
-        put(p, readOr(f, "count", "Modems", Unit::None, [&] { return reading("count", "Modems", int64_t{count}); }));
+        put(p, readOr(f, "count", "Number of modems", Unit::None, [&] { return reading("count", "Number of modems", int64_t{count}); }));
     profile(lib, p, want);
 
     bool items = false;
