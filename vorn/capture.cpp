@@ -35,8 +35,16 @@ int makeSink()
 
 Capture::Capture()
 {
+    // Line by line, so that the library's lines keep their place among
+    // those of the programs it runs, which write straight to the file. (A
+    // buffer of our own makes the C library set the stream up afresh, also
+    // when it has written before.)
+    static char lineBuffer[BUFSIZ];
+    static bool lineBuffered = false;
     fflush(stdout);
     fflush(stderr);
+    if (!lineBuffered)
+        lineBuffered = setvbuf(stdout, lineBuffer, _IOLBF, sizeof lineBuffer) == 0;
     if (sink < 0)
         sink = makeSink();
     if (sink < 0)
