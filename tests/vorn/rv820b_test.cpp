@@ -413,6 +413,12 @@ TEST_F(Rv820b, RefusalsNameTheirReasonAndExitStatus)
         {{"backlight", "set", "on"}, 3, "backlight: not on this board", "EAPI_STATUS_UNSUPPORTED"},
         {{"storage", "read", "0", "4"}, 3, "storage: not on this board", "EAPI_STATUS_UNSUPPORTED"},
         {{"led", "on", "1", "2"}, 3, "led 1: not on this board", "EAPI_STATUS_UNSUPPORTED"},
+        // Words no one means: printf directives, bytes that are no UTF-8, 10 kB.
+        {{"power", "set", "--on-delay", "%s%n%x"}, 2, "--on-delay: '%s%n%x' is not a number of seconds", nullptr},
+        {{"wakeup", "enable", "\xff\xfe"}, 2, "SOURCE: '?" "?' is not", nullptr},
+        {{"modem", "apn", std::string(10000, 'a')}, 2, "the APN is longer than 1023 bytes", nullptr},
+        {{"rtc", "set", std::string(10000, '9')}, 2, "is not an ISO 8601 time", nullptr},
+        {{"gpio", "get", "99999999999999999999"}, 2, "is not a whole number", nullptr},
     };
     for (const Case& c : cases) {
         RunResult r = vorn(c.words);
