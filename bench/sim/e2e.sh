@@ -2,7 +2,8 @@
 # One run of the real i2ctransfer, and of the real i2cget, reading the
 # EEPROM on a simulated board, against the same program's `-V` on the host
 # (no board, no shim), in the same run. Each is run N times; the figures are
-# per run.
+# per run. Where valgrind is installed, also the instructions of one i2cget
+# run (callgrind), which no load on the machine changes.
 #   bench/sim/e2e.sh [BUILD_DIR] [N]
 set -euo pipefail
 BUILD=${1:-build}
@@ -26,7 +27,11 @@ cpu_runs() {  # N runs of "$@", CPU time (user + system) in microseconds per run
   t=$( { time (for ((i = 0; i < N; i++)); do "$@" >/dev/null 2>&1; done); } 2>&1 )
   awk -v t="$t" -v n="$N" 'BEGIN { split(t, a, " "); printf "%d\n", (a[1] + a[2]) * 1e6 / n }'
 }
-export -f time_runs cpu_runs
+instructions() {  # instructions one run of "$@" executes, by callgrind
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+export -f time_runs cpu_runs instructions
 export N
 
 host_v=$(time_runs i2ctransfer -V)
@@ -47,3 +52,12 @@ board_get_cpu=$("$VORNSIM" run --root "$ROOT" -- bash -c 'cpu_runs i2cget -y 1 0
 echo "CPU time, i2cget -V on the host:                 ${host_get_cpu} us per run"
 echo "CPU time, i2cget -y 1 0x50 0x00 on the board:    ${board_get_cpu} us per run"
 echo "CPU time added by the emulation:                 $((board_get_cpu - host_get_cpu)) us per run"
+if command -v valgrind >/dev/null; then
+  host_get_ir=$(instructions i2cget -V)
+  board_get_v_ir=$("$VORNSIM" run --root "$ROOT" -- bash -c 'instructions i2cget -V')
+  board_get_ir=$("$VORNSIM" run --root "$ROOT" -- bash -c 'instructions i2cget -y 1 0x50 0x00')
+  echo "instructions, i2cget -V on the host:             ${host_get_ir}"
+  echo "instructions, i2cget -V on the board:            ${board_get_v_ir}"
+  echo "instructions, i2cget -y 1 0x50 0x00 on the board: ${board_get_ir}"
+  echo "instructions added by the emulation:             $((board_get_ir - host_get_ir))"
+fi

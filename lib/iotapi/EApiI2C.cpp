@@ -108,9 +108,9 @@ EApiStatus_t EApiI2CWriteTransfer(EApiId_t Id, uint32_t Addr, uint32_t Cmd, void
     API_CHECK(pBuffer == NULL, EAPI_STATUS_INVALID_PARAMETER, "(pBuffer == NULL)");
     API_CHECK(ByteCnt == 0, EAPI_STATUS_INVALID_PARAMETER, "(ByteCnt == 0)");
     API_CHECK(EAPI_I2C_IS_10BIT_ADDR(Addr), EAPI_STATUS_UNSUPPORTED, "10Bit Address is not supported");
-    HeapBuffer work(static_cast<size_t>(ByteCnt) + 2);
-    API_CHECK(work.p == NULL, EAPI_STATUS_ALLOC_ERROR, "Error Allocating Memory");
 
+    // The count is checked against the bus limit before anything is
+    // allocated for it.
     uint32_t MaxBlkLen = 0;
     if (EAPI_I2C_IS_NO_CMD(Cmd)) {
         if (EApiI2CGetBusCap(Id, &MaxBlkLen) != EAPI_STATUS_SUCCESS)
@@ -119,11 +119,15 @@ EApiStatus_t EApiI2CWriteTransfer(EApiId_t Id, uint32_t Addr, uint32_t Cmd, void
                   "Transfer Length too long for interface");
         return EApiI2CWriteReadEmul(Id, static_cast<uint8_t>(Addr), pBuffer, ByteCnt + 1, 0, NULL, 0);
     }
-    const uint32_t CmdBCnt = encodeCommand(Cmd, work.p);
+    uint8_t CmdBytes[2] = {};
+    const uint32_t CmdBCnt = encodeCommand(Cmd, CmdBytes);
     const uint64_t total = static_cast<uint64_t>(ByteCnt) + CmdBCnt;
     if (EApiI2CGetBusCap(Id, &MaxBlkLen) != EAPI_STATUS_SUCCESS)
         return EAPI_STATUS_UNSUPPORTED;
     API_CHECK(total > MaxBlkLen, EAPI_STATUS_INVALID_PARAMETER, "Transfer Length too long for interface");
+    HeapBuffer work(static_cast<size_t>(total));
+    API_CHECK(work.p == NULL, EAPI_STATUS_ALLOC_ERROR, "Error Allocating Memory");
+    memcpy(work.p, CmdBytes, CmdBCnt);
     memcpy(work.p + CmdBCnt, pBuffer, ByteCnt);
     return EApiI2CWriteReadEmul(Id, static_cast<uint8_t>(Addr), work.p, static_cast<uint32_t>(total) + 1,
                                 CmdBCnt, NULL, 0);

@@ -1,6 +1,8 @@
 // Power management of the RV820B: VornVcpPowerMgmtSetEventDelay,
 // VornVcpPowerMgmtGetEventDelay, VornVcpPowerMgmtSetLowBatteryProtectionThreshold,
 // VornVcpPowerMgmtGetLowBatteryProtectionThreshold.
+#include <math.h>
+
 #include "EApiEmulVcpPowerMgmt.h"
 #include "Pattern.h"
 
@@ -11,6 +13,22 @@
                   EAPI_STATUS_INVALID_PARAMETER, "Unsupported Power Mgmt Event");                         \
     } while (0)
 
+namespace {
+
+// The MCU takes a delay in tens of milliseconds in 32 bits and the
+// threshold in millivolts in 16 bits: larger numbers would lose their high
+// bits on the way.
+constexpr uint32_t kMaxDelaySeconds = 0xFFFFFFFFu / 100u;  // 42949672
+
+// The threshold as the MCU gets it: volts times 1000 in single precision,
+// cut toward zero, from 0 to 65535.
+bool thresholdFits(float Voltage)
+{
+    return isfinite(Voltage) && Voltage >= 0.0f && Voltage * 1000.0f < 65536.0f;
+}
+
+}  // namespace
+
 extern "C" {
 
 EApiStatus_t VornVcpPowerMgmtSetEventDelay(uint32_t EventType, uint32_t Second)
@@ -18,6 +36,7 @@ EApiStatus_t VornVcpPowerMgmtSetEventDelay(uint32_t EventType, uint32_t Second)
     LOGFILE("vornVcpPowerMgmtSetEventDelay() EventType:0x%02x, Second:%d\n", EventType, Second);
     API_CHECK_INITIALIZED();
     PM_CHECK_EVENT(EventType);
+    API_CHECK(Second > kMaxDelaySeconds, EAPI_STATUS_INVALID_PARAMETER, "(Second > 42949672)");
     return EApiVcpPMSetEventDelayEmul(EventType, Second);
 }
 
@@ -34,6 +53,7 @@ EApiStatus_t VornVcpPowerMgmtSetLowBatteryProtectionThreshold(float Voltage)
 {
     LOGFILE("vornVcpPowerMgmtSetLowBatteryProtectionThreshold() Voltage:%f\n", static_cast<double>(Voltage));
     API_CHECK_INITIALIZED();
+    API_CHECK(!thresholdFits(Voltage), EAPI_STATUS_INVALID_PARAMETER, "Unsupported Voltage");
     return EApiVcpPMSetLBPThresEmul(Voltage);
 }
 

@@ -5,6 +5,17 @@
 #include <unistd.h>
 
 #include "LogLine.h"
+#include "Mutex.h"
+
+namespace {
+
+// Every write to the log stream, and its opening and closing, hold this
+// lock: a line is written whole, and never to a stream another thread has
+// closed. OutputStream itself is read without the lock only to skip the
+// formatting while logging is off.
+pthread_mutex_t logMutex = PTHREAD_MUTEX_INITIALIZER;
+
+}  // namespace
 
 extern "C" {
 
@@ -34,7 +45,7 @@ const char *GetLastOccurance(const char *czFilename)
 int LOGFILE(const char *fmt, ...)
 {
     // Nothing to format while logging is off: the line would go nowhere.
-    if (OutputStream == NULL)
+    if (!vorn::logIsOn())
         return 0;
     char buf[vorn::kLogLineSize];
     vorn::LineBuffer line{buf, sizeof buf};
@@ -44,13 +55,17 @@ int LOGFILE(const char *fmt, ...)
     va_start(ap, fmt);
     line.vappend(fmt, ap);
     va_end(ap);
-    fwrite(buf, 1, line.len, OutputStream);
-    fflush(OutputStream);
+    vorn::MutexGuard g(logMutex);
+    if (OutputStream != NULL) {
+        fwrite(buf, 1, line.len, OutputStream);
+        fflush(OutputStream);
+    }
     return 0;
 }
 
 // Writes one report line: prefix, head, status column, message. The line is
-// written with one stdio call and is not flushed.
+// written with one stdio call and is not flushed; nothing is written (and 0
+// returned) when the log was closed meanwhile.
 static int writeReport(const char *head, char cType, const char *cszFileName,
                        const char *cszFuncName, unsigned int uiLineNum, bool withIds,
                        const char *column, EApiStatus_t hexStatus, const char *cszFormat,
@@ -71,6 +86,9 @@ static int writeReport(const char *head, char cType, const char *cszFileName,
     else
         line.append("               0x%02x | ", hexStatus);
     line.vappend(cszFormat, ap);
+    vorn::MutexGuard g(logMutex);
+    if (OutputStream == NULL)
+        return 0;
     fwrite(buf, 1, line.len, OutputStream);
     return static_cast<int>(line.len);
 }
@@ -83,7 +101,7 @@ int siFormattedMessage_SC(char cType, const char *cszFileName, const char *cszFu
                           const char *cszFormat, ...)
 {
     static const char _cszLogFormat[] = "%c%04i %-15.15s %-30s | %d | %d | ";
-    if (OutputStream == NULL)
+    if (!vorn::logIsOn())
         return 0;
     const char *name = NULL;
     EApiGetErrorStringA(&name, StatusCode);
@@ -101,7 +119,7 @@ int siFormattedMessage_M2(char cType, const char *cszFileName, const char *cszFu
                           unsigned int uiLineNum, const char *csz2ndValue,
                           const char *cszFormat, ...)
 {
-    if (OutputStream == NULL)
+    if (!vorn::logIsOn())
         return 0;
     va_list ap;
     va_start(ap, cszFormat);
@@ -115,6 +133,7 @@ int siFormattedMessage_M2(char cType, const char *cszFileName, const char *cszFu
 
 void DebugMsg(const char *fmt, ...)
 {
+    vorn::MutexGuard g(logMutex);
     if (OutputStream == NULL)
         return;
     va_list ap;
@@ -125,3 +144,24 @@ void DebugMsg(const char *fmt, ...)
 }
 
 }  // extern "C"
+
+namespace vorn {
+
+bool logIsOn() { return __atomic_load_n(&OutputStream, __ATOMIC_ACQUIRE) != NULL; }
+
+void setLogStream(FILE *stream)
+{
+    MutexGuard g(logMutex);
+    __atomic_store_n(&OutputStream, stream, __ATOMIC_RELEASE);
+}
+
+void closeLogStream()
+{
+    MutexGuard g(logMutex);
+    if (OutputStream != NULL) {
+        fclose(OutputStream);
+        __atomic_store_n(&OutputStream, static_cast<FILE *>(NULL), __ATOMIC_RELEASE);
+    }
+}
+
+}  // namespace vorn

@@ -119,7 +119,9 @@ EApiStatus_t EApiBoardGetStringAEmul(EApiId_t Id, char *pBuffer, uint32_t *pBufL
     }
     memcpy(text, retString, copyLen);
     text[copyLen] = '\0';
-    StringLookup[row].StringPtr = text;
+    // The table shows the text while the call runs; concurrent calls may
+    // each set it, so it is set and cleared atomically (nothing reads it).
+    __atomic_store_n(&StringLookup[row].StringPtr, text, __ATOMIC_RELAXED);
     LOGFILE("eApiBoardGetStringAEmul() StringLookup[%d].StringPtr:%s, "
             "strlen(StringLookup[%d].StringPtr):%d\n",
             row, text, row, static_cast<int>(strlen(text)));
@@ -132,7 +134,7 @@ EApiStatus_t EApiBoardGetStringAEmul(EApiId_t Id, char *pBuffer, uint32_t *pBufL
             copied ? pBuffer : "");
 
     free(text);
-    StringLookup[row].StringPtr = NULL;
+    __atomic_store_n(&StringLookup[row].StringPtr, static_cast<char *>(NULL), __ATOMIC_RELAXED);
 
     if (copy == EAPI_STATUS_MORE_DATA) {
         REPORT_E(kSrc, copy, "pBuffer Overrun Prevented");
@@ -154,7 +156,7 @@ EApiStatus_t EApiBoardGetValueEmul(EApiId_t Id, uint32_t *pValue)
     EApiStatus_t ret = kValueProviders[row](&value);
     LOGFILE("eApiBoardGetValueEmul() ret:0x%02x with Id:%d, value:%d\n", ret, Id, value);
     if (ret != EAPI_STATUS_UNSUPPORTED && ret != EAPI_STATUS_ERROR) {
-        ValueLookup[row].Value = value;
+        __atomic_store_n(&ValueLookup[row].Value, value, __ATOMIC_RELAXED);  // kept, never read
         *pValue = value;
     }
     return EMUL_MAP_WITH(kValueMapping, kSrc, ret);

@@ -271,7 +271,7 @@ EApiStatus_t EApiConnMgmtGetFailoverGroupEmul(char **pInterface, uint32_t *ByteC
     LOGFILE("eApiConnMgmtGetFailoverGroupEmul() *ByteCntOfRow:%d, ByteCndOfColumn:%d \n", *ByteCntOfRow, ByteCndOfColumn);
     VornModemMgmtStatus_t ret = VornCMTGetFailoverGroup(pInterface, ByteCntOfRow, ByteCndOfColumn);
     LOGFILE("eApiConnMgmtGetFailoverGroupEmul() ret:0x%02x, *ByteCntOfRow:%d, ByteCndOfColumn:%d\n", ret, *ByteCntOfRow, ByteCndOfColumn);
-    return EMUL_MAP_PASS(kSrc, ret, EAPI_STATUS_MORE_DATA);
+    return EMUL_MAP_PASS(kSrc, ret, EAPI_STATUS_MORE_DATA, EAPI_STATUS_INVALID_PARAMETER);
 }
 
 }  // extern "C"

@@ -2,12 +2,18 @@
 // running state) before the board-support calls.
 #include "EApiEmulWDT.h"
 
+#include "Mutex.h"
 #include "Pattern.h"
 #include "VornEApiWDT.h"
 
 namespace {
 
 constexpr const char kSrc[] = "lib/lib/EApiEmulWDT";
+
+// The watchdog is one device with one state (the saved maxima here, the
+// state and descriptor of the board-support layer): its calls run one at a
+// time, whichever thread makes them.
+pthread_mutex_t wdtMutex = PTHREAD_MUTEX_INITIALIZER;
 
 // Every failure of the board support, UNSUPPORTED included, is reported
 // and returned as EAPI_STATUS_ERROR with the call's own text.
@@ -84,6 +90,7 @@ extern "C" {
 
 EApiStatus_t EApiWDogGetCapEmul(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout, uint32_t *pMaxResetTimeout)
 {
+    vorn::MutexGuard g(wdtMutex);
     LOGFILE("eApiWDogGetCapEmul() \n");
     VornWdtStatus_t ret = VornWDogGetCap(pMaxDelay, pMaxEventTimeout, pMaxResetTimeout);
     LOGFILE("eApiWDogGetCapEmul() ret:0x%02x with *pMaxDelay:%d, *pMaxEventTimeout:%d, "
@@ -99,6 +106,7 @@ EApiStatus_t EApiWDogGetCapEmul(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout,
 
 EApiStatus_t EApiWDogStartEmul(uint32_t Delay, uint32_t EventTimeout, uint32_t ResetTimeout)
 {
+    vorn::MutexGuard g(wdtMutex);
     EApiStatus_t ret = startChecks(__func__, "eApiWDogStartEmul",
                                    {{Delay, &WDTMaxDelay, "(Delay>pMaxDelay)"},
                                     {EventTimeout, &WDTMaxEventTimeout, "(EventTimeout>pMaxEventTimeout)"},
@@ -114,6 +122,7 @@ EApiStatus_t EApiWDogStartEmul(uint32_t Delay, uint32_t EventTimeout, uint32_t R
 
 EApiStatus_t EApiWDogStartWdtServiceEmul(uint32_t Delay, uint32_t ResetTimeout)
 {
+    vorn::MutexGuard g(wdtMutex);
     EApiStatus_t ret = startChecks(__func__, "eApiWDogStartWdtServiceEmul",
                                    {{Delay, &WDTMaxDelay, "(Delay>pMaxDelay)"},
                                     {ResetTimeout, &WDTMaxResetTimeout, "(ResetTimeout>pMaxResetTimeout)"}});
@@ -127,6 +136,7 @@ EApiStatus_t EApiWDogStartWdtServiceEmul(uint32_t Delay, uint32_t ResetTimeout)
 
 EApiStatus_t EApiWDogTriggerEmul(void)
 {
+    vorn::MutexGuard g(wdtMutex);
     LOGFILE("eApiWDogTriggerEmul() going to get status. \n");
     if (VornWDogGetStatus() == VORN_WATCHDOG_DISABLED) {
         REPORT_E(kSrc, EAPI_STATUS_UNSUPPORTED, "Watchdog Disabled therefore not possible to trigger");
@@ -140,6 +150,7 @@ EApiStatus_t EApiWDogTriggerEmul(void)
 
 EApiStatus_t EApiWDogStopEmul(void)
 {
+    vorn::MutexGuard g(wdtMutex);
     LOGFILE("eApiWDogStopEmul() \n");
     VornWdtStatus_t ret = VornWDogStop();
     LOGFILE("eApiWDogStopEmul() ret:0x%02x \n", ret);

@@ -7,8 +7,26 @@
 
 #include "DbgChk.h"
 #include "LogLine.h"
+#include "Mutex.h"
 #include "Paths.h"
 #include "Process.h"
+
+namespace {
+
+// ModelName is written and read whole under this lock, so a call that runs
+// while another thread initialises the library again sees the model before
+// or after, never a half-cleared one.
+pthread_mutex_t modelMutex = PTHREAD_MUTEX_INITIALIZER;
+
+// Replaces ModelName with `model` (NUL-terminated within its 128 bytes).
+void publishModel(const char (&model)[sizeof ModelName])
+{
+    vorn::MutexGuard g(modelMutex);
+    memcpy(ModelName, model, sizeof ModelName);
+    ModelName[sizeof ModelName - 1] = '\0';
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -34,34 +52,37 @@ static void openLog(void)
 {
     if (!checkEnableLogFile())
         return;
-    OutputStream = vorn::openLogBySizeRule(vorn::kLibLogPath);
-    if (OutputStream == NULL)
+    FILE *stream = vorn::openLogBySizeRule(vorn::kLibLogPath);
+    if (stream == NULL)
         printf("Cannot create log file in %s; errno:%d\n", vorn::kLibLogPath, errno);
+    vorn::setLogStream(stream);
 }
 
 uint32_t EApiInitLib(void)
 {
-    memset(ModelName, 0, sizeof ModelName);
+    // The model is read into a buffer of its own and then replaces
+    // ModelName at once (cleared and filled in one step).
+    char model[sizeof ModelName] = {};
     openLog();
     DebugMsg("#\n# Embedded API EApi\n# Version %u.%u\n# Lib Version %u.%u.%u\n#\n", 1u, 0u, 1u,
              0u, 0u);
-    if (!vorn::fileReadable(kModelFile))
+    if (!vorn::fileReadable(kModelFile)) {
+        publishModel(model);
         return 0;
+    }
     // A pipe that cannot be started leaves ModelName empty; the model line
     // is written all the same.
-    if (!vorn::readFirstLine("cat /proc/device-tree/model", ModelName, sizeof ModelName))
+    if (!vorn::readFirstLine("cat /proc/device-tree/model", model, sizeof model))
         DebugMsg("ERROR on fModel:NULL\n");
-    DebugMsg("ModelName: %s\n", ModelName);
+    publishModel(model);
+    DebugMsg("ModelName: %s\n", model);
     return 0;
 }
 
 uint32_t EApiUninitLib(void)
 {
     DebugMsg("#\n# Embedded API EApi\n# Exit \n#\n");
-    if (OutputStream != NULL) {
-        fclose(OutputStream);
-        OutputStream = NULL;
-    }
+    vorn::closeLogStream();
     return 0;
 }
 
@@ -69,6 +90,7 @@ uint32_t EApiGetModelName(char *pBuffer, uint32_t *pBufLen)
 {
     if (pBuffer == NULL || pBufLen == NULL || *pBufLen == 0)
         return 0xFFFFFFFF;
+    vorn::MutexGuard g(modelMutex);
     uint32_t needed = static_cast<uint32_t>(strlen(ModelName)) + 1;
     uint32_t given = *pBufLen;
     *pBufLen = needed;

@@ -3,8 +3,11 @@
 // Registers: 0x00 direction (1 = input), 0x09 port levels, 0x0A output latch.
 #include "VornEApiGPIO.h"
 
+#include <pthread.h>
+
 #include "DbgChk.h"
 #include "EApiInitLib.h"
+#include "LockFile.h"
 #include "VornEApiI2C.h"
 
 namespace {
@@ -14,6 +17,11 @@ constexpr uint8_t kRegPort = 0x09;
 constexpr uint8_t kRegLatch = 0x0A;
 constexpr uint8_t kWantedDirection = 0x0F;  // [7-4] output, [3-0] input
 constexpr EApiId_t kBankId = EAPI_ID_GPIO_BANK00;
+
+// A read-modify-write of an expander register (the output latch, the
+// direction register) is one step for every program and thread on the
+// board: it holds this lock.
+constexpr char kDioLockFile[] = "/run/lock/vornapi-dio.lock";
 
 // Bus and encoded address of the expander; set by the first model check.
 uint32_t DIO_BUS = 0;
@@ -27,6 +35,30 @@ void initDIO()
     GPIOIDMapping_Size = 9;
 }
 
+// The set-up is done once, by the first thread that passes the model gate.
+pthread_once_t dioOnce = PTHREAD_ONCE_INIT;
+
+// Takes the expander's lock for `traceName`; false (traced) when another
+// holder kept it. Without a lock file (or with a symbolic link in its place,
+// which is not followed) the step goes on unlocked.
+bool lockDio(vorn::LockFileGuard &lock, const char *traceName)
+{
+    switch (lock.take()) {
+    case vorn::LockTake::Held:
+    case vorn::LockTake::NoLockFile:
+        return true;
+    case vorn::LockTake::SymbolicLink:
+        LOGFILE("%s() ERROR %s is a symbolic link, not followed; going on without the lock\n", traceName,
+                kDioLockFile);
+        return true;
+    case vorn::LockTake::TimedOut:
+        break;
+    }
+    LOGFILE("%s() ERROR %s is held elsewhere; gave up after %d s\n", traceName, kDioLockFile,
+            vorn::kLockHolderWaitMs / 1000);
+    return false;
+}
+
 // Writes one expander register.
 VornGpioStatus_t writeDIOValue(uint8_t cmd, uint8_t value)
 {
@@ -38,7 +70,8 @@ VornGpioStatus_t writeDIOValue(uint8_t cmd, uint8_t value)
     return ret;
 }
 
-// Checks the direction register and corrects it when it is not 0x0F.
+// Checks the direction register and corrects it when it is not 0x0F (read
+// again, and written, under the expander's lock).
 VornGpioStatus_t initDIODirection()
 {
     LOGFILE("initDIODirection()\n");
@@ -48,6 +81,12 @@ VornGpioStatus_t initDIODirection()
         return ret;
     if (direction == kWantedDirection)
         return EAPI_STATUS_SUCCESS;
+    vorn::LockFileGuard lock(kDioLockFile);
+    if (!lockDio(lock, "initDIODirection"))
+        return EAPI_STATUS_ERROR;
+    ret = readDIOValue(kRegDirection, &direction);
+    if (ret != EAPI_STATUS_SUCCESS || direction == kWantedDirection)
+        return ret;
     LOGFILE("initDIODirection() direction register is 0x%02x, set to [7-4] output and [3-0] input\n",
             direction);
     return writeDIOValue(kRegDirection, kWantedDirection);
@@ -116,7 +155,7 @@ int isDIOSupport(void)
 {
     if (!vorn::modelGate(MODEL_NAME_RG640C, "isDIOSupport"))
         return 0;
-    initDIO();
+    pthread_once(&dioOnce, initDIO);
     return initDIODirection() == EAPI_STATUS_SUCCESS ? 1 : -1;
 }
 
@@ -158,6 +197,9 @@ VornGpioStatus_t VornGpioSetLevel(EApiId_t Id, uint32_t BitMask, uint32_t Level)
         LOGFILE("vornGpioSetLevel() Cant Set Level on Pin that is not output\n");
         return EAPI_STATUS_INVALID_PARAMETER;
     }
+    vorn::LockFileGuard lock(kDioLockFile);
+    if (!lockDio(lock, "vornGpioSetLevel"))
+        return EAPI_STATUS_ERROR;
     uint32_t value = 0;
     if (readDIOValue(kRegPort, &value) != EAPI_STATUS_SUCCESS)
         return EAPI_STATUS_ERROR;

@@ -53,7 +53,7 @@ VornI2CStatus_t VornI2CWriteReadRaw(EApiId_t Id, uint8_t Addr, void *pWBuffer, u
         LOGFILE("vornI2CWriteReadRaw() ERROR count above 0x%04x\n", kMaxMsgLen);
         return EAPI_STATUS_INVALID_PARAMETER;
     }
-    if (OutputStream != NULL)
+    if (vorn::logIsOn())
         for (uint32_t i = 0; i < WriteBCnt; ++i)
             LOGFILE("pWBuffer[%d]:0x%02x\n", i, wbuf != NULL ? wbuf[i] : 0);
 

@@ -6,6 +6,8 @@
 #include "VornEApiModemMgmt.h"
 
 #include <errno.h>
+#include <float.h>
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -319,7 +321,8 @@ uint32_t digitRuns(const char *text)
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A measurement: the value cut after its first word; "--" is absent.
+// A measurement: the value cut after its first word; "--" is absent, and
+// so is a value that is not a finite float.
 void storeMeasurement(char *value, float *field, uint32_t *validFlag, uint32_t bit)
 {
     char *p = value;
@@ -330,7 +333,11 @@ void storeMeasurement(char *value, float *field, uint32_t *validFlag, uint32_t b
     *p = '\0';
     if (strcmp(value, "--") == 0)
         return;
-    *field = static_cast<float>(strtod(value, nullptr));
+    // "nan", "inf" or a number beyond float is no measurement: not valid.
+    const double v = strtod(value, nullptr);
+    if (!isfinite(v) || fabs(v) > FLT_MAX)
+        return;
+    *field = static_cast<float>(v);
     *validFlag |= bit;
 }
 
@@ -852,6 +859,14 @@ VornModemMgmtStatus_t VornCMTGetFailoverGroup(char **pInterface, uint32_t *ByteC
     if (names > *ByteCntOfRow) {
         LOGFILE("vornCMTGetFailoverGroup() ERROR totalNumOfInterface:%d \n", names);
         return EAPI_STATUS_MORE_DATA;
+    }
+    // A row the names need that is not there: refused before anything is
+    // written (rows past the names are not looked at).
+    for (uint32_t i = 0; i < names; ++i) {
+        if (pInterface[i] == NULL) {
+            LOGFILE("vornCMTGetFailoverGroup() ERROR pInterface[%d] is NULL\n", i);
+            return EAPI_STATUS_INVALID_PARAMETER;
+        }
     }
     *ByteCntOfRow = names;
     uint32_t row = 0;

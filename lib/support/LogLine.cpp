@@ -1,12 +1,23 @@
 #include "LogLine.h"
 
 #include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 namespace vorn {
+
+namespace {
+
+// How long a program tries for the log's lock before it goes on without
+// emptying the log: 20 tries, 1 ms apart.
+constexpr int kLogLockAttempts = 20;
+constexpr useconds_t kLogLockPauseUs = 1000;
+
+}  // namespace
 
 void LineBuffer::vappend(const char *fmt, va_list ap)
 {
@@ -43,21 +54,35 @@ void appendLinePrefix(LineBuffer &line)
 
 FILE *openLogBySizeRule(const char *path)
 {
-    FILE *stream = fopen(path, "rb");
+    // Appending, created when missing: lines of programs that have the log
+    // open at the same time all stay, whole.
+    int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    int openErrno = errno;  // the reason of a failed open, for the caller's message
     (void)chmod(path, 0666);
-    if (stream) {
-        long size = 0;
-        if (fseek(stream, 0, SEEK_END) == 0)
-            size = ftell(stream);
-        fclose(stream);
-        stream = fopen(path, size > kLogSizeLimit - 1 ? "w" : "a+");
-    } else {
-        stream = fopen(path, "w");
+    if (fd < 0) {
+        errno = openErrno;
+        return NULL;
     }
-    // Keep the reason of a failed open for the caller's message.
-    int openErrno = errno;
-    (void)chmod(path, 0666);
-    errno = openErrno;
+    // Over the limit, the log starts anew: emptied under an exclusive flock
+    // by the one program that finds it so first; the others then find it
+    // small. The lock is only tried for a moment: a log that another holder
+    // keeps locked is appended to and emptied by a later opening.
+    for (int attempt = 0; attempt < kLogLockAttempts; ++attempt) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            struct stat st;
+            if (fstat(fd, &st) == 0 && st.st_size > kLogSizeLimit - 1)
+                (void)!ftruncate(fd, 0);
+            flock(fd, LOCK_UN);
+            break;
+        }
+        usleep(kLogLockPauseUs);
+    }
+    FILE *stream = fdopen(fd, "a");
+    if (stream == NULL) {
+        openErrno = errno;
+        close(fd);
+        errno = openErrno;
+    }
     return stream;
 }
 

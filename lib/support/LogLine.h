@@ -31,9 +31,12 @@ unsigned long threadId();
 // Appends the line prefix "[pid][tid][sec:usec] ".
 void appendLinePrefix(LineBuffer &line);
 
-// Opens a log by the size rule: an existing file larger than 2,499,999
-// bytes is emptied, a smaller one appended to, a missing one created; the
-// permissions are set to 0666. NULL when the file cannot be opened.
+// Opens a log for appending, by the size rule: an existing file larger
+// than 2,499,999 bytes is emptied first, a smaller one appended to, a
+// missing one created; the permissions are set to 0666. Several programs may
+// open it at once: every write appends, and only the first of them that
+// finds it over the limit empties it (under a flock on the log). NULL when
+// the file cannot be opened.
 FILE *openLogBySizeRule(const char *path);
 
 }  // namespace vorn

@@ -34,18 +34,16 @@ bool equalsNoCase(std::string_view a, std::string_view b)
 }
 
 // The board's own knobs.
-const bool boardKnobs = registerModel({
-    "board",
-    -1,
-    0,
-    {"*"},
-    nullptr,
-    {
+std::vector<KnobInfo> boardKnobs()
+{
+    return {
         {std::string(kBoardModelKey), "", "model string of the board's hardware (which devices exist)"},
         {std::string(kClockOffsetKey), "0", "milliseconds added to the board's clock (lets time pass for the watchdog)"},
         {std::string(kResetsKey), "0", "board resets so far (watchdog expiries)"},
-    },
-});
+    };
+}
+
+const bool boardRegistered = registerModel({"board", -1, 0, {"*"}, nullptr, {"board."}, boardKnobs});
 
 }  // namespace
 

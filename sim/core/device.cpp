@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <deque>
 #include <mutex>
 
 namespace vornsim {
@@ -125,73 +125,117 @@ void ScratchStateStore::erase(std::string_view key)
 
 namespace {
 
-std::vector<ModelRegistration>& registry()
-{
-    static std::vector<ModelRegistration> models;
-    return models;
-}
-
-// Registrations happen in static initialisers; lookups may come from several
-// threads of a program, so the index is made under a lock, again whenever a
-// registration came after it was made.
-struct KnobIndex {
-    std::mutex mu;
-    size_t models = static_cast<size_t>(-1);
-    std::map<std::string, const KnobInfo*, std::less<>> byKey;
+// A registration's knob table and its index by key, made when a key under
+// its prefixes is first asked for.
+struct KnobTable {
+    bool built = false;
+    std::vector<KnobInfo> knobs;
+    std::vector<std::pair<std::string_view, const KnobInfo*>> byKey;  // sorted; a key's first knob first
 };
 
-KnobIndex& knobIndex()
+// Registrations happen in static initialisers; lookups may come from
+// several threads of a program, so tables are made under the lock.
+struct Registry {
+    std::mutex mu;
+    std::vector<ModelRegistration> models;
+    std::deque<KnobTable> tables;  // tables[i] belongs to models[i]; never moves
+};
+
+Registry& registry()
 {
-    static KnobIndex index;
-    return index;
+    static Registry r;
+    return r;
 }
 
-const KnobInfo* lookup(std::string_view key)
+const KnobTable& tableOf(Registry& r, size_t i)
 {
-    KnobIndex& ix = knobIndex();
-    std::lock_guard<std::mutex> g(ix.mu);
-    if (ix.models != registry().size()) {
-        ix.byKey.clear();
-        for (const auto& reg : registry())
-            for (const auto& k : reg.knobs)
-                ix.byKey.emplace(k.key, &k);  // the first registration of a key counts
-        ix.models = registry().size();
+    KnobTable& t = r.tables[i];
+    if (t.built)
+        return t;
+    if (r.models[i].knobs)
+        t.knobs = r.models[i].knobs();
+    for (const auto& k : t.knobs)
+        t.byKey.emplace_back(k.key, &k);
+    std::stable_sort(t.byKey.begin(), t.byKey.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    t.built = true;
+    return t;
+}
+
+bool mayHold(const ModelRegistration& reg, std::string_view key)
+{
+    if (reg.keyPrefixes.empty())
+        return true;
+    return std::any_of(reg.keyPrefixes.begin(), reg.keyPrefixes.end(),
+                       [&](const std::string& p) { return key.starts_with(p); });
+}
+
+// The knob of `key`: the first registration holding it counts. Called with
+// the lock held.
+const KnobInfo* lookup(Registry& r, std::string_view key)
+{
+    for (size_t i = 0; i < r.models.size(); ++i) {
+        if (!mayHold(r.models[i], key))
+            continue;
+        const auto& byKey = tableOf(r, i).byKey;
+        auto it = std::lower_bound(byKey.begin(), byKey.end(), key,
+                                   [](const auto& e, std::string_view k) { return e.first < k; });
+        if (it != byKey.end() && it->first == key)
+            return it->second;
     }
-    auto it = ix.byKey.find(key);
-    return it == ix.byKey.end() ? nullptr : it->second;
+    return nullptr;
 }
 
 }  // namespace
 
 bool registerModel(ModelRegistration reg)
 {
-    std::lock_guard<std::mutex> g(knobIndex().mu);
-    registry().push_back(std::move(reg));
+    Registry& r = registry();
+    std::lock_guard<std::mutex> g(r.mu);
+    r.models.push_back(std::move(reg));
+    r.tables.emplace_back();
     return true;
 }
 
-const std::vector<ModelRegistration>& registeredModels() { return registry(); }
+const std::vector<ModelRegistration>& registeredModels() { return registry().models; }
+
+const std::vector<KnobInfo>& knobsOf(const ModelRegistration& reg)
+{
+    static const std::vector<KnobInfo> none;
+    Registry& r = registry();
+    std::lock_guard<std::mutex> g(r.mu);
+    for (size_t i = 0; i < r.models.size(); ++i)
+        if (&r.models[i] == &reg)
+            return tableOf(r, i).knobs;
+    return none;
+}
 
 std::vector<KnobInfo> allKnobs()
 {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> g(r.mu);
     std::vector<KnobInfo> out;
-    for (const auto& reg : registeredModels())
-        for (const auto& k : reg.knobs)
-            if (lookup(k.key) == &k)
+    for (size_t i = 0; i < r.models.size(); ++i)
+        for (const auto& k : tableOf(r, i).knobs)
+            if (lookup(r, k.key) == &k)
                 out.push_back(k);
     return out;
 }
 
 std::optional<KnobInfo> findKnob(std::string_view key)
 {
-    if (const KnobInfo* k = lookup(key))
+    Registry& r = registry();
+    std::lock_guard<std::mutex> g(r.mu);
+    if (const KnobInfo* k = lookup(r, key))
         return *k;
     return std::nullopt;
 }
 
 std::string registeredDefault(std::string_view key)
 {
-    const KnobInfo* k = lookup(key);
+    Registry& r = registry();
+    std::lock_guard<std::mutex> g(r.mu);
+    const KnobInfo* k = lookup(r, key);
     return k ? k->defaultValue : std::string();
 }
 

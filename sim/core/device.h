@@ -113,20 +113,26 @@ struct KnobInfo {
     bool text = false;         // any text, even where the default looks like a number
 };
 
-// What a model contributes to the simulated board.
+// What a model contributes to the simulated board. Registering costs next
+// to nothing: the knob table is built the first time a process asks for a
+// key under one of the registration's prefixes, so a process that reads the
+// EEPROM never builds the MCU's or the modem tool's keys.
 struct ModelRegistration {
     std::string name;                       // e.g. "mcu"
     int bus = -1;                           // i2c bus number
     uint16_t addr = 0;                      // 7-bit address
     std::vector<std::string> models;        // board model strings it exists on ("*" for all)
     std::function<std::unique_ptr<I2cDevice>()> make;
-    std::vector<KnobInfo> knobs;
+    std::vector<std::string> keyPrefixes;   // every knob key starts with one of these ("eeprom.")
+    std::vector<KnobInfo> (*knobs)() = nullptr;  // the knob table, asked for once
 };
 
 // Models register themselves from a static initialiser in their own source:
 //   static const bool registered = vornsim::registerModel({...});
 bool registerModel(ModelRegistration reg);
 const std::vector<ModelRegistration>& registeredModels();
+// The knob table of a registration of registeredModels() (built on first use).
+const std::vector<KnobInfo>& knobsOf(const ModelRegistration& reg);
 
 // Every knob registered by any model (the first registration of a key
 // counts), and one knob by its key.

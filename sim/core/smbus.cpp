@@ -13,26 +13,24 @@ namespace {
 // The functionality bit an adapter needs for a transfer.
 unsigned long funcFor(uint32_t size, bool read)
 {
-    switch (size) {
-    case I2C_SMBUS_QUICK:
-        return I2C_FUNC_SMBUS_QUICK;
-    case I2C_SMBUS_BYTE:
-        return read ? I2C_FUNC_SMBUS_READ_BYTE : I2C_FUNC_SMBUS_WRITE_BYTE;
-    case I2C_SMBUS_BYTE_DATA:
-        return read ? I2C_FUNC_SMBUS_READ_BYTE_DATA : I2C_FUNC_SMBUS_WRITE_BYTE_DATA;
-    case I2C_SMBUS_WORD_DATA:
-        return read ? I2C_FUNC_SMBUS_READ_WORD_DATA : I2C_FUNC_SMBUS_WRITE_WORD_DATA;
-    case I2C_SMBUS_PROC_CALL:
-        return I2C_FUNC_SMBUS_PROC_CALL;
-    case I2C_SMBUS_BLOCK_DATA:
-        return read ? I2C_FUNC_SMBUS_READ_BLOCK_DATA : I2C_FUNC_SMBUS_WRITE_BLOCK_DATA;
-    case I2C_SMBUS_I2C_BLOCK_DATA:
-        return read ? I2C_FUNC_SMBUS_READ_I2C_BLOCK : I2C_FUNC_SMBUS_WRITE_I2C_BLOCK;
-    case I2C_SMBUS_BLOCK_PROC_CALL:
-        return I2C_FUNC_SMBUS_BLOCK_PROC_CALL;
-    default:
-        return 0;
-    }
+    struct Need {
+        uint32_t size;
+        unsigned long read, write;
+    };
+    constexpr Need kNeeds[] = {
+        {I2C_SMBUS_QUICK, I2C_FUNC_SMBUS_QUICK, I2C_FUNC_SMBUS_QUICK},
+        {I2C_SMBUS_BYTE, I2C_FUNC_SMBUS_READ_BYTE, I2C_FUNC_SMBUS_WRITE_BYTE},
+        {I2C_SMBUS_BYTE_DATA, I2C_FUNC_SMBUS_READ_BYTE_DATA, I2C_FUNC_SMBUS_WRITE_BYTE_DATA},
+        {I2C_SMBUS_WORD_DATA, I2C_FUNC_SMBUS_READ_WORD_DATA, I2C_FUNC_SMBUS_WRITE_WORD_DATA},
+        {I2C_SMBUS_PROC_CALL, I2C_FUNC_SMBUS_PROC_CALL, I2C_FUNC_SMBUS_PROC_CALL},
+        {I2C_SMBUS_BLOCK_DATA, I2C_FUNC_SMBUS_READ_BLOCK_DATA, I2C_FUNC_SMBUS_WRITE_BLOCK_DATA},
+        {I2C_SMBUS_I2C_BLOCK_DATA, I2C_FUNC_SMBUS_READ_I2C_BLOCK, I2C_FUNC_SMBUS_WRITE_I2C_BLOCK},
+        {I2C_SMBUS_BLOCK_PROC_CALL, I2C_FUNC_SMBUS_BLOCK_PROC_CALL, I2C_FUNC_SMBUS_BLOCK_PROC_CALL},
+    };
+    for (const Need& n : kNeeds)
+        if (n.size == size)
+            return read ? n.read : n.write;
+    return 0;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // File-backed board state: DIR/state/board.state, replaced atomically
 // (write a temporary file, rename) while DIR/state/lock is held with flock.
 #include "board.h"
+#include "fd.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -92,22 +93,6 @@ public:
         MemoryStateStore::erase(key);
     }
     bool dirty = false;
-};
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
 };
 
 bool readAll(int fd, std::string& out)

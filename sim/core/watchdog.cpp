@@ -19,13 +19,9 @@ namespace vornsim {
 
 namespace {
 
-const bool watchdogKnobs = registerModel({
-    "watchdog",
-    -1,
-    0,
-    {"*"},
-    nullptr,
-    {
+std::vector<KnobInfo> watchdogKnobs()
+{
+    return {
         {"wdt.timeout", "60", "timeout in seconds"},
         {"wdt.pretimeout", "0", "pretimeout in seconds (0 = none)"},
         {"wdt.armed", "0", "1 while the watchdog counts down"},
@@ -45,8 +41,10 @@ const bool watchdogKnobs = registerModel({
         {"wdt.fail.getsupport", "0", "non-zero: WDIOC_GETSUPPORT fails (errno = value, 1 means EIO)"},
         {"wdt.fail.setoptions", "0", "non-zero: WDIOC_SETOPTIONS fails (errno = value, 1 means EIO)"},
         {"wdt.fail.gettimeleft", "0", "non-zero: WDIOC_GETTIMELEFT fails (errno = value, 1 means EIO)"},
-    },
-});
+    };
+}
+
+const bool watchdogRegistered = registerModel({"watchdog", -1, 0, {"*"}, nullptr, {"wdt."}, watchdogKnobs});
 
 // 0, or the negative errno a fault knob asks for.
 int fault(const StateStore& s, const char* name, int defaultErrno = EIO)
@@ -113,6 +111,21 @@ bool openerAlive(const std::string& opener)
     return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
 }
 
+// An ioctl's fault knob (wdt.fail.<name>) struck: its errno, else 0.
+int ioctlFault(const StateStore& s, unsigned long request)
+{
+    constexpr std::pair<unsigned long, const char*> kKnobs[] = {
+        {WDIOC_GETSUPPORT, "getsupport"},       {WDIOC_SETOPTIONS, "setoptions"}, {WDIOC_KEEPALIVE, "keepalive"},
+        {WDIOC_SETTIMEOUT, "settimeout"},       {WDIOC_GETTIMEOUT, "gettimeout"},
+        {WDIOC_SETPRETIMEOUT, "setpretimeout"}, {WDIOC_GETPRETIMEOUT, "getpretimeout"},
+        {WDIOC_GETTIMELEFT, "gettimeleft"},
+    };
+    for (const auto& [r, name] : kKnobs)
+        if (r == request)
+            return fault(s, name);
+    return 0;
+}
+
 }  // namespace
 
 namespace wdt {
@@ -164,10 +177,10 @@ int ioctl(const std::string& root, unsigned long request, void* arg)
         return -EFAULT;
     int* iarg = static_cast<int*>(arg);
     return runLocked(root, [&](StateStore& s) -> int {
+        if (int f = ioctlFault(s, request))
+            return f;
         switch (request) {
         case WDIOC_GETSUPPORT: {
-            if (int f = fault(s, "getsupport"))
-                return f;
             watchdog_info info {};
             info.options = WDIOF_SETTIMEOUT | WDIOF_MAGICCLOSE | WDIOF_KEEPALIVEPING | WDIOF_PRETIMEOUT;
             info.firmware_version = 1;
@@ -182,8 +195,6 @@ int ioctl(const std::string& root, unsigned long request, void* arg)
             *iarg = s.getInt(kResetsKey) > 0 ? WDIOF_CARDRESET : 0;
             return 0;
         case WDIOC_SETOPTIONS: {
-            if (int f = fault(s, "setoptions"))
-                return f;
             if (*iarg & WDIOS_DISABLECARD) {
                 s.setInt("wdt.armed", 0);
             } else if (*iarg & WDIOS_ENABLECARD) {
@@ -195,14 +206,10 @@ int ioctl(const std::string& root, unsigned long request, void* arg)
             return 0;
         }
         case WDIOC_KEEPALIVE:
-            if (int f = fault(s, "keepalive"))
-                return f;
             if (s.getInt("wdt.armed"))
                 ping(s);
             return 0;
         case WDIOC_SETTIMEOUT: {
-            if (int f = fault(s, "settimeout"))
-                return f;
             int asked = *iarg;
             int max = static_cast<int>(s.getInt("wdt.max_timeout"));
             if (asked < 1 || asked > max)
@@ -220,13 +227,9 @@ int ioctl(const std::string& root, unsigned long request, void* arg)
             return 0;
         }
         case WDIOC_GETTIMEOUT:
-            if (int f = fault(s, "gettimeout"))
-                return f;
             *iarg = timeout(s);
             return 0;
         case WDIOC_SETPRETIMEOUT: {
-            if (int f = fault(s, "setpretimeout"))
-                return f;
             int t = *iarg;
             if (t < 0 || (t != 0 && t >= timeout(s)))
                 return -EINVAL;
@@ -234,13 +237,9 @@ int ioctl(const std::string& root, unsigned long request, void* arg)
             return 0;
         }
         case WDIOC_GETPRETIMEOUT:
-            if (int f = fault(s, "getpretimeout"))
-                return f;
             *iarg = pretimeout(s);
             return 0;
         case WDIOC_GETTIMELEFT: {
-            if (int f = fault(s, "gettimeleft"))
-                return f;
             long long left = s.getInt("wdt.last_ping_ms") + 1000LL * timeout(s) - boardNowMs(s);
             *iarg = s.getInt("wdt.armed") && left > 0 ? static_cast<int>(left / 1000) : 0;
             return 0;

@@ -7,13 +7,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool registered = vornsim::registerModel({
-    .name = "cell-tools",
-    .bus = -1,
-    .addr = 0,
-    .models = {"*"},
-    .make = nullptr,
-    .knobs = vornsim::cell::knobs(),
-});
+[[maybe_unused]] const bool registered = vornsim::registerModel(
+    {"cell-tools", -1, 0, {"*"}, nullptr, {"cell.", "linkswap."}, [] { return vornsim::cell::knobs(); }});
 
 }  // namespace

@@ -45,18 +45,17 @@ public:
     }
 };
 
-const bool registered = registerModel({
-    "eeprom",
-    1,
-    0x50,
-    {"*"},
-    [] { return std::make_unique<Eeprom>(); },
-    {
+std::vector<KnobInfo> knobs()
+{
+    return {
         {"eeprom.data", "", "contents as hex bytes (missing bytes read 0xff)"},
         {"eeprom.addr", "0", "current word address"},
         {"eeprom.fail", "0", "1: the EEPROM does not acknowledge"},
-    },
-});
+    };
+}
+
+const bool registered =
+    registerModel({"eeprom", 1, 0x50, {"*"}, [] { return std::make_unique<Eeprom>(); }, {"eeprom."}, knobs});
 
 }  // namespace
 }  // namespace vornsim

@@ -104,21 +104,20 @@ private:
     }
 };
 
-const bool registered = registerModel({
-    "expander",
-    2,
-    0x20,
-    {"VORN RG640C"},
-    [] { return std::make_unique<Expander>(); },
-    {
+std::vector<KnobInfo> knobs()
+{
+    return {
         {"expander.inputs", "0", "levels applied to the input pins, bit n = pin n (pins 0-3 are the board's inputs)"},
         {"expander.direction", "255", "direction register 0x00 (1 = input)"},
         {"expander.latch", "0", "output latch register 0x0a (levels of the output pins)"},
         {"expander.settings", "000000000000", "registers 0x01-0x06 as hex bytes (0x01 inverts input levels)"},
         {"expander.ptr", "0", "register pointer"},
         {"expander.fail", "0", "1: the expander does not acknowledge (every transfer fails)"},
-    },
-});
+    };
+}
+
+const bool registered = registerModel(
+    {"expander", 2, 0x20, {"VORN RG640C"}, [] { return std::make_unique<Expander>(); }, {"expander."}, knobs});
 
 }  // namespace
 }  // namespace vornsim

@@ -296,14 +296,8 @@ std::vector<KnobInfo> knobs()
 }
 
 namespace {
-const bool registered = registerModel({
-    "mcu",
-    kBus,
-    kAddr,
-    {"VORN RV820B"},
-    [] { return std::make_unique<Mcu>(); },
-    knobs(),
-});
+const bool registered = registerModel(
+    {"mcu", kBus, kAddr, {"VORN RV820B"}, [] { return std::make_unique<Mcu>(); }, {"mcu.", "accel."}, knobs});
 }  // namespace
 
 }  // namespace vornsim::mcu

@@ -50,8 +50,8 @@ Reply calibrationRecord(StateStore& s, Data d)
 }
 
 constexpr Command kCommands[] = {
-    {0x06, 0x52, masterWriteRead},
-    {0x30, 0xEE, calibrationRecord},
+    {0x06, 0x52, kAnyLength, masterWriteRead},
+    {0x30, 0xEE, kAnyLength, calibrationRecord},
 };
 
 std::vector<KnobInfo> peripheralKnobs()

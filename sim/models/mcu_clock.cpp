@@ -133,10 +133,8 @@ RtcTime currentRtc(StateStore& s)
     return r;
 }
 
-Reply getRtc(StateStore& s, Data d)
+Reply getRtc(StateStore& s, Data)
 {
-    if (!d.empty())
-        return fail(kCcBadLength);
     const RtcTime t = currentRtc(s);
     return ok({bcd(t.year - 2000), static_cast<uint8_t>(t.wday << 5 | bcd(t.month)), bcd(t.day), bcd(t.hour),
                bcd(t.minute), bcd(t.second)});
@@ -144,8 +142,6 @@ Reply getRtc(StateStore& s, Data d)
 
 Reply setRtc(StateStore& s, Data d)
 {
-    if (d.size() != 6)
-        return fail(kCcBadLength);
     RtcTime t;
     t.year = fromBcd(d[0], 0xFF);
     t.wday = d[1] >> 5;
@@ -167,8 +163,8 @@ Reply setRtc(StateStore& s, Data d)
 }
 
 constexpr Command kCommands[] = {
-    {0x0A, 0x48, getRtc},
-    {0x0A, 0x49, setRtc},
+    {0x0A, 0x48, 0, getRtc},
+    {0x0A, 0x49, 6, setRtc},
 };
 
 std::vector<KnobInfo> peripheralKnobs()

@@ -17,7 +17,8 @@ Reply execute(StateStore& s, uint8_t netfn, uint8_t cmd, std::span<const uint8_t
     for (const Peripheral* p : kPeripherals)
         for (const auto& c : p->commands)
             if (c.netfn == netfn && c.cmd == cmd)
-                return c.run(s, data);
+                return c.length == kAnyLength || data.size() == static_cast<size_t>(c.length) ? c.run(s, data)
+                                                                                               : fail(kCcBadLength);
     return fail(kCcInvalidCommand);
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,9 +24,14 @@ namespace vornsim::mcu {
 
 using Data = std::span<const uint8_t>;
 
+// A request whose data is not `length` bytes is answered kCcBadLength
+// before `run` sees it; kAnyLength leaves the check to `run`.
+inline constexpr int kAnyLength = -1;
+
 struct Command {
     uint8_t netfn;
     uint8_t cmd;
+    int length;
     Reply (*run)(StateStore&, Data);
 };
 
@@ -65,6 +71,16 @@ inline void putLe(std::vector<uint8_t>& out, uint64_t v, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// A successful answer of state values, each little-endian in as many bytes
+// as given: okFields(s, {{"mcu.pm.on_delay", 4}, {"mcu.pm.off_delay", 4}}).
+inline Reply okFields(const StateStore& s, std::initializer_list<std::pair<const char*, int>> keysAndBytes)
+{
+    std::vector<uint8_t> out;
+    for (const auto& [k, bytes] : keysAndBytes)
+        putLe(out, static_cast<uint64_t>(s.getInt(k)), bytes);
+    return ok(std::move(out));
 }
 
 inline uint8_t bcd(int v) { return static_cast<uint8_t>((v / 10) << 4 | (v % 10)); }

@@ -10,38 +10,28 @@ constexpr uint8_t kChannels = 0x0F;
 // The DIO commands address DIO block 0, the only one.
 bool dioBlockOk(Data d) { return !d.empty() && d[0] == 0x00; }
 
-Reply readInputs(StateStore& s, Data d)
+// A read of the channel levels in `key`.
+Reply readChannels(const StateStore& s, Data d, const char* key)
 {
-    if (d.size() != 1)
-        return fail(kCcBadLength);
     if (!dioBlockOk(d))
         return fail(kCcInvalidData);
-    return ok({static_cast<uint8_t>(s.getInt("mcu.dio.in") & kChannels)});
+    return ok({static_cast<uint8_t>(s.getInt(key) & kChannels)});
 }
+
+Reply readInputs(StateStore& s, Data d) { return readChannels(s, d, "mcu.dio.in"); }
 
 Reply writeOutputs(StateStore& s, Data d)
 {
-    if (d.size() != 5)
-        return fail(kCcBadLength);
     if (!dioBlockOk(d) || ((d[1] | d[3]) & ~kChannels))
         return fail(kCcInvalidData);
     s.setInt("mcu.dio.out", ((s.getInt("mcu.dio.out") | d[1]) & ~d[3]) & kChannels);
     return ok();
 }
 
-Reply readOutputs(StateStore& s, Data d)
-{
-    if (d.size() != 1)
-        return fail(kCcBadLength);
-    if (!dioBlockOk(d))
-        return fail(kCcInvalidData);
-    return ok({static_cast<uint8_t>(s.getInt("mcu.dio.out") & kChannels)});
-}
+Reply readOutputs(StateStore& s, Data d) { return readChannels(s, d, "mcu.dio.out"); }
 
 Reply writeInterrupts(StateStore& s, Data d)
 {
-    if (d.size() != 9)
-        return fail(kCcBadLength);
     const uint8_t en = d[1], dis = d[3], rise = d[5], fall = d[7];
     if (!dioBlockOk(d) || ((en | dis | rise | fall) & ~kChannels))
         return fail(kCcInvalidData);
@@ -54,8 +44,6 @@ Reply writeInterrupts(StateStore& s, Data d)
 
 Reply readInterrupts(StateStore& s, Data d)
 {
-    if (d.size() != 1)
-        return fail(kCcBadLength);
     if (!dioBlockOk(d))
         return fail(kCcInvalidData);
     return ok({static_cast<uint8_t>(s.getInt("mcu.di.int.enable")), 0x00,
@@ -65,8 +53,6 @@ Reply readInterrupts(StateStore& s, Data d)
 
 Reply setGpo(StateStore& s, Data d)
 {
-    if (d.size() != 5)
-        return fail(kCcBadLength);
     if (d[0] > 1)
         return fail(kCcInvalidData);
     const std::string k = key("mcu.gpo.%lld", d[0]);
@@ -76,21 +62,19 @@ Reply setGpo(StateStore& s, Data d)
 
 Reply getGpo(StateStore& s, Data d)
 {
-    if (d.size() != 1)
-        return fail(kCcBadLength);
     if (d[0] > 1)
         return fail(kCcInvalidData);
     return ok({static_cast<uint8_t>(s.getInt(key("mcu.gpo.%lld", d[0])))});
 }
 
 constexpr Command kCommands[] = {
-    {0x30, 0x10, readInputs},
-    {0x30, 0x11, writeOutputs},
-    {0x30, 0x12, readOutputs},
-    {0x30, 0x13, writeInterrupts},
-    {0x30, 0x14, readInterrupts},
-    {0x30, 0x16, setGpo},
-    {0x30, 0x17, getGpo},
+    {0x30, 0x10, 1, readInputs},
+    {0x30, 0x11, 5, writeOutputs},
+    {0x30, 0x12, 1, readOutputs},
+    {0x30, 0x13, 9, writeInterrupts},
+    {0x30, 0x14, 1, readInterrupts},
+    {0x30, 0x16, 5, setGpo},
+    {0x30, 0x17, 1, getGpo},
 };
 
 std::vector<KnobInfo> peripheralKnobs()

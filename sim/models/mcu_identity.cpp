@@ -8,10 +8,8 @@
 namespace vornsim::mcu {
 namespace {
 
-Reply getDeviceId(StateStore& s, Data d)
+Reply getDeviceId(StateStore& s, Data)
 {
-    if (!d.empty())
-        return fail(kCcBadLength);
     int major = 0, minor = 0;
     if (std::sscanf(s.get("mcu.fw").c_str(), "%d.%d", &major, &minor) != 2)
         major = minor = 0;
@@ -27,8 +25,6 @@ Reply getDeviceId(StateStore& s, Data d)
 
 Reply chassisControl(StateStore& s, Data d)
 {
-    if (d.size() != 1)
-        return fail(kCcBadLength);
     if (d[0] > 6)
         return fail(kCcInvalidData);
     s.setInt("mcu.chassis.last", d[0]);
@@ -37,8 +33,8 @@ Reply chassisControl(StateStore& s, Data d)
 }
 
 constexpr Command kCommands[] = {
-    {0x00, 0x02, chassisControl},
-    {0x06, 0x01, getDeviceId},
+    {0x00, 0x02, 1, chassisControl},
+    {0x06, 0x01, 0, getDeviceId},
 };
 
 std::vector<KnobInfo> peripheralKnobs()

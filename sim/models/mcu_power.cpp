@@ -9,8 +9,6 @@ constexpr uint16_t kSwitchableSources = 0x00DF;  // all but ignition-on (0x20) a
 
 Reply setWakeup(StateStore& s, Data d)
 {
-    if (d.size() != 4)
-        return fail(kCcBadLength);
     const uint16_t en = static_cast<uint16_t>(d[0] | d[1] << 8);
     const uint16_t dis = static_cast<uint16_t>(d[2] | d[3] << 8);
     if ((en | dis) & ~kSwitchableSources)
@@ -19,20 +17,10 @@ Reply setWakeup(StateStore& s, Data d)
     return ok();
 }
 
-Reply getWakeup(StateStore& s, Data d)
-{
-    if (!d.empty())
-        return fail(kCcBadLength);
-    std::vector<uint8_t> out;
-    putLe(out, static_cast<uint64_t>(s.getInt("mcu.wakeup.enabled")), 2);
-    putLe(out, static_cast<uint64_t>(s.getInt("mcu.wakeup.last")), 2);
-    return ok(std::move(out));
-}
+Reply getWakeup(StateStore& s, Data) { return okFields(s, {{"mcu.wakeup.enabled", 2}, {"mcu.wakeup.last", 2}}); }
 
 Reply setEventDelay(StateStore& s, Data d)
 {
-    if (d.size() != 8)
-        return fail(kCcBadLength);
     const uint32_t on = le32(d, 0), off = le32(d, 4);
     if (on != 0xFFFFFFFFu)
         s.setInt("mcu.pm.on_delay", on);
@@ -41,40 +29,23 @@ Reply setEventDelay(StateStore& s, Data d)
     return ok();
 }
 
-Reply getEventDelay(StateStore& s, Data d)
-{
-    if (!d.empty())
-        return fail(kCcBadLength);
-    std::vector<uint8_t> out;
-    putLe(out, static_cast<uint64_t>(s.getInt("mcu.pm.on_delay")), 4);
-    putLe(out, static_cast<uint64_t>(s.getInt("mcu.pm.off_delay")), 4);
-    return ok(std::move(out));
-}
+Reply getEventDelay(StateStore& s, Data) { return okFields(s, {{"mcu.pm.on_delay", 4}, {"mcu.pm.off_delay", 4}}); }
 
 Reply setLbp(StateStore& s, Data d)
 {
-    if (d.size() != 2)
-        return fail(kCcBadLength);
     s.setInt("mcu.pm.lbp_mv", d[0] | d[1] << 8);
     return ok();
 }
 
-Reply getLbp(StateStore& s, Data d)
-{
-    if (!d.empty())
-        return fail(kCcBadLength);
-    std::vector<uint8_t> out;
-    putLe(out, static_cast<uint64_t>(s.getInt("mcu.pm.lbp_mv")), 2);
-    return ok(std::move(out));
-}
+Reply getLbp(StateStore& s, Data) { return okFields(s, {{"mcu.pm.lbp_mv", 2}}); }
 
 constexpr Command kCommands[] = {
-    {0x30, 0x0E, setWakeup},
-    {0x30, 0x0F, getWakeup},
-    {0x30, 0x90, setEventDelay},
-    {0x30, 0x91, getEventDelay},
-    {0x30, 0x92, setLbp},
-    {0x30, 0x93, getLbp},
+    {0x30, 0x0E, 4, setWakeup},
+    {0x30, 0x0F, 0, getWakeup},
+    {0x30, 0x90, 8, setEventDelay},
+    {0x30, 0x91, 0, getEventDelay},
+    {0x30, 0x92, 2, setLbp},
+    {0x30, 0x93, 0, getLbp},
 };
 
 std::vector<KnobInfo> peripheralKnobs()

@@ -110,8 +110,6 @@ std::vector<uint8_t> recordBytes(const StateStore& s, int index)
 
 Reply getSdr(StateStore& s, Data d)
 {
-    if (d.size() != 4)
-        return fail(kCcBadLength);
     const int id = d[0] | d[1] << 8;
     const int count = recordCount(s);
     if (id >= count)
@@ -129,8 +127,6 @@ Reply getSdr(StateStore& s, Data d)
 
 Reply getSensorReading(StateStore& s, Data d)
 {
-    if (d.size() != 1)
-        return fail(kCcBadLength);
     if (d[0] < 1 || d[0] > recordCount(s))
         return fail(kCcNotPresent);
     const long long raw = s.getInt(key("mcu.sensor.%lld.raw", d[0]));
@@ -139,8 +135,8 @@ Reply getSensorReading(StateStore& s, Data d)
 }
 
 constexpr Command kCommands[] = {
-    {0x04, 0x2D, getSensorReading},
-    {0x0A, 0x23, getSdr},
+    {0x04, 0x2D, 1, getSensorReading},
+    {0x0A, 0x23, 4, getSdr},
 };
 
 std::vector<KnobInfo> peripheralKnobs()

@@ -38,18 +38,40 @@ inline const std::vector<std::string>& linkswapCommands()
     return names;
 }
 
-// The twelve signal measurements: state key suffix and output label.
+// The twelve signal measurements: state key suffix, output label and the
+// default value ("--": not measured).
 struct Measurement {
     const char* key;
     const char* label;
+    const char* byDefault = "--";
 };
 inline constexpr Measurement kMeasurements[] = {
-    {"evdo_rssi", "Evdo rssi: "}, {"evdo_ecio", "Evdo ecio: "},
-    {"evdo_sinr", "Evdo sinr: "}, {"evdo_io", "Evdo io: "},
-    {"gsm_rssi", "Gsm rssi: "},   {"umts_rssi", "Umts rssi: "},
-    {"umts_rscp", "Umts rscp: "}, {"umts_ecio", "Umts ecio: "},
-    {"lte_rssi", "Lte rssi: "},   {"lte_rsrq", "Lte rsrq: "},
-    {"lte_rsrp", "Lte rsrp: "},   {"lte_snr", "Lte snr: "},
+    {"evdo_rssi", "Evdo rssi: "},           {"evdo_ecio", "Evdo ecio: "},
+    {"evdo_sinr", "Evdo sinr: "},           {"evdo_io", "Evdo io: "},
+    {"gsm_rssi", "Gsm rssi: "},             {"umts_rssi", "Umts rssi: "},
+    {"umts_rscp", "Umts rscp: "},           {"umts_ecio", "Umts ecio: "},
+    {"lte_rssi", "Lte rssi: ", "-65 dBm"},  {"lte_rsrq", "Lte rsrq: ", "-9.5 dB"},
+    {"lte_rsrp", "Lte rsrp: ", "-95.5 dBm"}, {"lte_snr", "Lte snr: ", "13.0 dB"},
+};
+
+// The keys of the data profile and the serving cell, and the keep-alive.
+struct FixedKey {
+    const char* key;
+    const char* byDefault;
+    const char* help;
+};
+inline constexpr FixedKey kProfileAndCell[] = {
+    {"cell.profile.apn", "internet", "data profile APN"},
+    {"cell.profile.user", "", "data profile user name"},
+    {"cell.profile.password", "", "data profile password"},
+    {"cell.profile.ipv4", "automatic", "IPv4 method: automatic or disabled"},
+    {"cell.profile.ipv6", "automatic", "IPv6 method: automatic or disabled"},
+    {"cell.location.operator_code", "00101", "serving cell operator code"},
+    {"cell.location.operator_name", "Vornsim Mobile", "serving cell operator name"},
+    {"cell.location.lac", "2B1C", "serving cell location area code"},
+    {"cell.location.tac", "3D2E", "serving cell tracking area code"},
+    {"cell.location.cell_id", "01A2B3C4", "serving cell id"},
+    {"cell.keepalive", "off", "modem keep-alive: on or off (set by linkswap, shown by vorn_cellctl)"},
 };
 
 inline std::string modemKey(int slot, std::string_view field)
@@ -116,27 +138,11 @@ inline const std::vector<KnobInfo>& knobs()
                   "SIM slot " + sn + " locked until its PIN is given: 0 or 1", Kind::Number);
             }
             m("signal", "75", "signal strength in percent", Kind::Number);
-            for (const auto& ms : kMeasurements) {
-                const std::string k = ms.key;
-                std::string def = "--";
-                if (k == "lte_rssi") def = "-65 dBm";
-                if (k == "lte_rsrq") def = "-9.5 dB";
-                if (k == "lte_rsrp") def = "-95.5 dBm";
-                if (k == "lte_snr") def = "13.0 dB";
-                m("sig." + k, def, "measurement shown by signal_adv ('--' = not measured)");
-            }
+            for (const auto& ms : kMeasurements)
+                m(std::string("sig.") + ms.key, ms.byDefault, "measurement shown by signal_adv ('--' = not measured)");
         }
-        add("cell.profile.apn", "internet", "data profile APN");
-        add("cell.profile.user", "", "data profile user name");
-        add("cell.profile.password", "", "data profile password");
-        add("cell.profile.ipv4", "automatic", "IPv4 method: automatic or disabled");
-        add("cell.profile.ipv6", "automatic", "IPv6 method: automatic or disabled");
-        add("cell.location.operator_code", "00101", "serving cell operator code");
-        add("cell.location.operator_name", "Vornsim Mobile", "serving cell operator name");
-        add("cell.location.lac", "2B1C", "serving cell location area code");
-        add("cell.location.tac", "3D2E", "serving cell tracking area code");
-        add("cell.location.cell_id", "01A2B3C4", "serving cell id");
-        add("cell.keepalive", "off", "modem keep-alive: on or off (set by linkswap, shown by vorn_cellctl)");
+        for (const auto& f : kProfileAndCell)
+            add(f.key, f.byDefault, f.help);
         add("cell.fault.install", "present",
             "vorn_cellctl in the board: present, absent or noexec (applied when the tools are installed)");
         add("cell.fault.all", "", std::string("vorn_cellctl, every command: ") + kFaultHelp);

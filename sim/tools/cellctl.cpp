@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace vornsim {
@@ -332,22 +333,25 @@ void signalAdv(Command& c, const Args& a)
     });
 }
 
+// Value lines of state keys: label and key, one pair each.
+void showKeys(Command& c, std::initializer_list<std::pair<const char*, const char*>> labelsAndKeys)
+{
+    for (const auto& [label, key] : labelsAndKeys)
+        c.show(label, c.get(key));
+}
+
 void getProfile(Command& c, const Args&)
 {
-    c.show("Apn: ", c.get("cell.profile.apn"));
-    c.show("User: ", c.get("cell.profile.user"));
-    c.show("Password: ", c.get("cell.profile.password"));
-    c.show("Ipv4: ", c.get("cell.profile.ipv4"));
-    c.show("Ipv6: ", c.get("cell.profile.ipv6"));
+    showKeys(c, {{"Apn: ", "cell.profile.apn"}, {"User: ", "cell.profile.user"},
+                 {"Password: ", "cell.profile.password"}, {"Ipv4: ", "cell.profile.ipv4"},
+                 {"Ipv6: ", "cell.profile.ipv6"}});
 }
 
 void locationInfo(Command& c, const Args&)
 {
-    c.show("Operator code: ", c.get("cell.location.operator_code"));
-    c.show("Operator name: ", c.get("cell.location.operator_name"));
-    c.show("Location area code: ", c.get("cell.location.lac"));
-    c.show("Tracking area code: ", c.get("cell.location.tac"));
-    c.show("Cell id: ", c.get("cell.location.cell_id"));
+    showKeys(c, {{"Operator code: ", "cell.location.operator_code"},
+                 {"Operator name: ", "cell.location.operator_name"}, {"Location area code: ", "cell.location.lac"},
+                 {"Tracking area code: ", "cell.location.tac"}, {"Cell id: ", "cell.location.cell_id"}});
 }
 
 void keepalive(Command& c, const Args& a)
@@ -396,12 +400,9 @@ const std::map<std::string, Handler>& handlers()
 
 ToolRun cellctlRun(const std::vector<std::string>& args, StateStore& state)
 {
+    if (auto help = helpRun(args, kUsage))
+        return *help;
     Command c(state);
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
-        ToolRun r;
-        r.out = kUsage;
-        return r;
-    }
     auto it = args.empty() ? handlers().end() : handlers().find(args[0]);
     if (it == handlers().end()) {
         if (!args.empty())

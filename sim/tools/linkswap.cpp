@@ -116,12 +116,9 @@ void setGroup(Command& c, const std::vector<std::string>& args)
 
 ToolRun linkswapRun(const std::vector<std::string>& args, StateStore& state)
 {
+    if (auto help = helpRun(args, kUsage))
+        return *help;
     Command c(state);
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
-        ToolRun r;
-        r.out = kUsage;
-        return r;
-    }
     const std::string verb = args.size() >= 2 ? args[0] : "";
     const std::string what = args.size() >= 2 ? args[1] : "";
     const std::string key = verb + "_" + what;

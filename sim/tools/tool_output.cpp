@@ -18,6 +18,19 @@ std::optional<int> toInt(std::string_view text)
     return n;
 }
 
+// The fault items without an argument.
+bool Faults::*flagNamed(std::string_view name)
+{
+    constexpr std::pair<std::string_view, bool Faults::*> kFlags[] = {
+        {"empty", &Faults::empty},   {"nonl", &Faults::nonl},       {"extra", &Faults::extra},
+        {"colons", &Faults::colons}, {"missing", &Faults::missing}, {"nul", &Faults::nul},
+    };
+    for (const auto& [n, flag] : kFlags)
+        if (n == name)
+            return flag;
+    return nullptr;
+}
+
 }  // namespace
 
 void parseFaults(std::string_view items, Faults& f)
@@ -52,18 +65,8 @@ void parseFaults(std::string_view items, Faults& f)
             f.word = std::string(arg);
         else if (name == "sep" && (arg == "blank" || arg == "comma" || arg == "mixed" || arg == "newline"))
             f.sep = std::string(arg);
-        else if (!hasArg && name == "empty")
-            f.empty = true;
-        else if (!hasArg && name == "nonl")
-            f.nonl = true;
-        else if (!hasArg && name == "extra")
-            f.extra = true;
-        else if (!hasArg && name == "colons")
-            f.colons = true;
-        else if (!hasArg && name == "missing")
-            f.missing = true;
-        else if (!hasArg && name == "nul")
-            f.nul = true;
+        else if (bool Faults::*flag = hasArg ? nullptr : flagNamed(name))
+            f.*flag = true;
         else
             ok = false;
         if (!ok)
@@ -183,6 +186,15 @@ ToolRun finish(Command& c, std::string_view tool)
     r.signal = c.faults.signal;
     if (r.status == 0 && r.signal == 0)
         c.state.commit();
+    return r;
+}
+
+std::optional<ToolRun> helpRun(const std::vector<std::string>& args, const char* usage)
+{
+    if (args.size() != 1 || (args[0] != "--help" && args[0] != "-h" && args[0] != "help"))
+        return std::nullopt;
+    ToolRun r;
+    r.out = usage;
     return r;
 }
 

@@ -84,6 +84,9 @@ struct Command {
 // ("cell" or "linkswap").
 Faults faultsFor(const StateStore& st, std::string_view prefix, std::string_view command);
 
+// The run of `tool --help` (also -h and help): the usage on standard output.
+std::optional<ToolRun> helpRun(const std::vector<std::string>& args, const char* usage);
+
 // Renders, applies the exit and signal faults and commits the state.
 ToolRun finish(Command& c, std::string_view tool);
 

@@ -7,14 +7,15 @@
 //   /usr/share, /etc, /usr/sbin   overlays, upper layer DIR/<path>
 //   /dev             overlay with upper layer DIR/dev (as root); without
 //                    root, a tmpfs holding binds of the host's device
-//                    nodes and of DIR/dev's entries (devtmpfs cannot be an
-//                    overlay layer inside a user namespace)
+//                    nodes and links to DIR/dev's entries (devtmpfs cannot
+//                    be an overlay layer inside a user namespace)
 //   /proc            bind of DIR/proc (model, boardinfo, boardver, and links
 //                    into DIR/.realproc)
 // Mounts that sit below an overlaid folder (/dev/pts, /dev/shm, files bound
 // into /etc, ...) are carried over onto the overlay.
 #include "launch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -164,8 +165,10 @@ void overlay(const std::string& root, const std::string& dir, const std::string&
     restoreSubmounts(staged);
 }
 
-// /dev without root: a tmpfs holding binds of the host's entries and of
-// the board's own DIR/dev entries (the board's win).
+// /dev without root: a tmpfs holding binds of the host's entries and links
+// to the board's own DIR/dev entries (the board's win). Links rather than
+// binds, so a program may remove a board entry (a bus or the watchdog that
+// goes away) as it can on the overlay of a run as root.
 void composeDev(const std::string& root)
 {
     const std::string host = root + "/.work/stage/hostdev";
@@ -173,7 +176,7 @@ void composeDev(const std::string& root)
     doMount("/dev", host, nullptr, MS_BIND | MS_REC);
     doMount("tmpfs", "/dev", "tmpfs", MS_NOSUID, "mode=755");
     const std::string board = root + "/dev";
-    auto bindEntries = [&](const std::string& from, bool skipBoard) {
+    auto placeEntries = [&](const std::string& from, bool skipBoard) {
         DIR* d = ::opendir(from.c_str());
         if (!d)
             return;
@@ -187,6 +190,10 @@ void composeDev(const std::string& root)
                 continue;
             if (::lstat(src.c_str(), &st) != 0)
                 continue;
+            if (!skipBoard) {
+                ::symlink(src.c_str(), dst.c_str());
+                continue;
+            }
             if (S_ISLNK(st.st_mode)) {
                 char buf[4096];
                 ssize_t n = ::readlink(src.c_str(), buf, sizeof buf - 1);
@@ -201,8 +208,8 @@ void composeDev(const std::string& root)
         }
         ::closedir(d);
     };
-    bindEntries(host, true);
-    bindEntries(board, false);
+    placeEntries(host, true);
+    placeEntries(board, false);
 }
 
 // As root: the board's device entries become character devices with the
@@ -290,6 +297,22 @@ void forwardSignals()
         ::sigaction(sig, &sa, nullptr);
 }
 
+// LD_PRELOAD with `shim` first, in place of any shim an outer board put
+// there (one shim per process).
+std::string withShim(const char* preload, const std::string& shim)
+{
+    std::string out = shim;
+    std::string_view rest = preload ? preload : "";
+    while (!rest.empty()) {
+        const size_t end = std::min(rest.find_first_of(": "), rest.size());
+        const std::string_view entry = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (!entry.empty() && !entry.ends_with("/libvornsim_shim.so") && entry != "libvornsim_shim.so")
+            out.append(":").append(entry);
+    }
+    return out;
+}
+
 int exitCode(int status)
 {
     if (WIFEXITED(status))
@@ -321,13 +344,7 @@ int exitCode(int status)
         }
         ::setenv("PATH", path.c_str(), 1);
         if (!opt.shim.empty()) {
-            std::string preload = opt.shim;
-            const char* old = std::getenv("LD_PRELOAD");
-            if (old && *old && std::string_view(old).find(opt.shim) == std::string_view::npos)
-                preload += std::string(":") + old;
-            else if (old && *old)
-                preload = old;
-            ::setenv("LD_PRELOAD", preload.c_str(), 1);
+            ::setenv("LD_PRELOAD", withShim(std::getenv("LD_PRELOAD"), opt.shim).c_str(), 1);
             // The shim comes before a sanitizer runtime; let it.
             std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
             if (asan.find("verify_asan_link_order") == std::string::npos)

@@ -17,6 +17,7 @@
 #include "Paths.h"
 #include "log_lines.h"
 #include "run_process.h"
+#include "temp_tree.h"
 
 namespace vorntest {
 

@@ -3,17 +3,19 @@
 // (running or unreaped), and no temporary file may be left. What the
 // library and the tests open, start or create must be gone when they return.
 //
-// Temporary files: the program gets /tmp, /var/tmp and /dev/shm of its own
-// (empty tmpfs mounts in a mount namespace of its own, which the programs it
-// starts share), so whatever appears there during a test case was made by
-// this test's processes and not by the host or another test running at the
-// same time. The board root, when it lies under /tmp, is bound back at its
-// path (vornsim, the shim and the board's /proc links use that path). The
-// rule: an entry of those folders that is there after a test case and was
-// not there before it is a leak; the test must remove what it creates
-// (captureStdout removes its file, a test's mkdtemp folder goes with it).
-// Where the namespace cannot be made, the temporary-file check is left out
-// and the program says so once on standard error.
+// Temporary files: in a mount namespace of its own (which the programs it
+// starts share), the program gets /tmp, /var/tmp and /dev/shm whose every
+// entry that was there at its start is the real one, bound back at its path
+// (the board root, a build tree or a clone kept there, sockets, links), while
+// a new entry lands in a private tmpfs. So nothing that was there before is
+// hidden, writes into existing folders reach the real ones, and an entry that
+// appears during a test case was made by this test's processes, not by the
+// host or another test running at the same time. The rule: an entry of those
+// folders that is there after a test case and was not there before it is a
+// leak; the test must remove what it creates (captureStdout removes its
+// file, a test's mkdtemp folder goes with it). Where the namespace cannot be
+// made, the temporary-file check is left out and the program says so once
+// on standard error; the folders are then left as they are.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -25,6 +27,8 @@
 #include <sched.h>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -61,19 +65,53 @@ bool isDir(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool mkdirs(const std::string& path)
+std::vector<std::string> entryNames(const std::string& dir)
 {
-    for (size_t pos = 1; pos != std::string::npos;) {
-        pos = path.find('/', pos + 1);
-        const std::string part = path.substr(0, pos);
-        if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
-            return false;
+    std::vector<std::string> names;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d)
+        return names;
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
     }
-    return true;
+    ::closedir(d);
+    return names;
 }
 
-// Empty temporary folders for this process and its children. True when
-// /tmp, /var/tmp and /dev/shm (those that exist) are this program's own.
+// Puts `from` (an entry of a temporary folder) at `to` in the stage: a bind
+// mount of the real entry (with the mounts below it), or a copy of a link.
+// An entry that went away meanwhile is left out. False when it cannot be
+// put there.
+bool bindBack(const std::string& from, const std::string& to)
+{
+    struct stat st {};
+    if (::lstat(from.c_str(), &st) != 0)
+        return errno == ENOENT;
+    if (S_ISLNK(st.st_mode)) {
+        char target[4096];
+        const ssize_t n = ::readlink(from.c_str(), target, sizeof target - 1);
+        if (n < 0)
+            return errno == ENOENT;
+        target[n] = '\0';
+        return ::symlink(target, to.c_str()) == 0;
+    }
+    const bool dir = S_ISDIR(st.st_mode);
+    if (dir ? ::mkdir(to.c_str(), 0700) != 0 : ::mknod(to.c_str(), S_IFREG | 0600, 0) != 0)
+        return false;
+    if (::mount(from.c_str(), to.c_str(), nullptr, MS_BIND | (dir ? MS_REC : 0), nullptr) == 0)
+        return true;
+    const bool gone = errno == ENOENT;
+    dir ? ::rmdir(to.c_str()) : ::unlink(to.c_str());
+    return gone;
+}
+
+// Temporary folders of this process and its children, each a private tmpfs
+// holding the folder's existing entries bound back. Every folder is prepared
+// in a stage (a tmpfs below a holder in the board root, unbindable so that a
+// bound-back board root does not carry it along) and moved over the folder
+// only when all are ready, so a failure leaves every folder as it was.
 bool privateTempFolders()
 {
     const char* rootEnv = std::getenv("VORNSIM_ROOT");
@@ -82,31 +120,41 @@ bool privateTempFolders()
         return false;
     if (::unshare(CLONE_NEWNS) != 0 || ::mount("", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return false;
-    for (const char* dir : kTempFolders) {
-        if (!isDir(dir))
-            continue;
-        if (root.starts_with(std::string(dir) + "/") && std::string(dir) != "/tmp")
-            return false;  // a board root kept there stays reachable only on the shared folder
-        if (std::string(dir) != "/tmp") {
-            if (::mount("tmpfs", dir, "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") != 0)
-                return false;
-            continue;
-        }
-        // /tmp: a tmpfs prepared inside the board root (so the root can be
-        // bound into it while its path still resolves), then moved to /tmp.
-        const std::string stage = root + "/.leakcheck-tmp";
-        if ((::mkdir(stage.c_str(), 0755) != 0 && errno != EEXIST) ||
-            ::mount("tmpfs", stage.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") != 0)
-            return false;
-        if (root.starts_with("/tmp/")) {
-            const std::string inside = stage + root.substr(4);
-            if (!mkdirs(inside) || ::mount(root.c_str(), inside.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0)
-                return false;
-        }
-        if (::mount(stage.c_str(), "/tmp", nullptr, MS_MOVE, nullptr) != 0)
-            return false;
+    const std::string holder = root + "/.leakcheck-tmp";
+    if ((::mkdir(holder.c_str(), 0700) != 0 && errno != EEXIST) ||
+        ::mount("tmpfs", holder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "mode=0700") != 0)
+        return false;
+    if (::mount("", holder.c_str(), nullptr, MS_UNBINDABLE, nullptr) != 0) {
+        ::umount2(holder.c_str(), MNT_DETACH);
+        return false;
     }
-    return true;
+    std::vector<std::pair<std::string, std::string>> moves;  // stage, folder
+    bool ok = true;
+    for (const char* dir : kTempFolders) {
+        if (!ok || !isDir(dir))
+            continue;
+        const std::string stage = holder + "/" + std::to_string(moves.size());
+        ok = ::mkdir(stage.c_str(), 0700) == 0 &&
+             ::mount("tmpfs", stage.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") == 0;
+        if (!ok)
+            break;
+        // The stage's path runs through the board root: the folder that holds
+        // the root is moved last, while that path still leads to the stages.
+        if (root.starts_with(std::string(dir) + "/"))
+            moves.emplace_back(stage, dir);
+        else
+            moves.emplace(moves.begin(), stage, dir);
+        for (const std::string& name : entryNames(dir))
+            if (!(ok = bindBack(std::string(dir) + "/" + name, stage + "/" + name)))
+                break;
+    }
+    for (size_t i = 0; ok && i < moves.size(); ++i)
+        ok = ::mount(moves[i].first.c_str(), moves[i].second.c_str(), nullptr, MS_MOVE, nullptr) == 0;
+    // A folder already moved holds every entry it had, so even a later
+    // failure hides nothing; the stages not moved go with the holder.
+    if (!ok)
+        ::umount2(holder.c_str(), MNT_DETACH);
+    return ok;
 }
 
 const bool ownTempFolders = privateTempFolders();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,14 @@ TEST(Runner, ProgramsThatCannotStart)
     if (!cmtest::spawnReportsExecFailure())
         GTEST_SKIP() << "posix_spawn here does not report a failed exec (qemu-user)";
     ChildProcess child;
+    // A search path of folders anyone may read: a folder the user may not
+    // search (root's own, left in PATH by su) makes the search end in EACCES.
+    const std::string searchPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "/usr/sbin:/usr/bin:/sbin:/bin", 1);
     const char *const missing[] = {"no-such-program-vornapi", nullptr};
     EXPECT_FALSE(child.start(missing));
     EXPECT_EQ(errno, ENOENT);
+    setenv("PATH", searchPath.c_str(), 1);
     EXPECT_EQ(child.finish(), -1);
 
     char dir[] = "/tmp/runnerXXXXXX";

@@ -222,7 +222,7 @@ TEST(GsensorAccess, BlockReadLineAndReplies)
 TEST(GsensorAccess, RegisterTextsOtherThanHexAreRefusedBeforeAnyLine)
 {
     enableGsLog();
-    const char *bad[] = {"0x11; touch /tmp/owned", "$(reboot)", "0x123", "17", "0x", "0x1 0x2", ""};
+    const char *bad[] = {"0x11; touch /tmp/owned", "$(reboot)", "0x123", "017", "256", "0x", "0x1 0x2", ""};
     for (const char *text : bad) {
         SCOPED_TRACE(text);
         EXPECT_EQ(mcui_gsensor_write_register(7, text, "0x00"), -22);

@@ -76,6 +76,9 @@ int readSensorUnlocked(uint8_t sensor)
 
 void installTool(const std::string& script)
 {
+    // A new file in the board's /usr/sbin: without root the host's program
+    // below the overlay cannot be opened for writing.
+    removeFile("/usr/sbin/i2ctransfer");
     writeFile("/usr/sbin/i2ctransfer", "#!/bin/sh\n" + script);
     chmod("/usr/sbin/i2ctransfer", 0755);
 }

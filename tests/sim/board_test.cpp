@@ -3,6 +3,7 @@
 // drives the devices directly, through the C program devprobe and through
 // the real i2ctransfer.
 #include "board.h"
+#include "children.h"
 
 #include <gtest/gtest.h>
 
@@ -277,32 +278,22 @@ TEST_F(Board, ConcurrentProcessesAndThreadsLoseNoUpdate)
     // Each writer owns its own EEPROM bytes; every write rewrites the whole
     // stored EEPROM, so an update without the lock would drop the others'.
     constexpr int kProcs = 4, kThreads = 2, kBytes = 16;
-    std::vector<pid_t> kids;
-    for (int p = 0; p < kProcs; ++p) {
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            std::vector<std::thread> threads;
-            for (int t = 0; t < kThreads; ++t)
-                threads.emplace_back([p, t] {
-                    for (int i = 0; i < kBytes; ++i) {
-                        Bus b(1);
-                        uint8_t off = static_cast<uint8_t>((p * kThreads + t) * kBytes + i);
-                        std::vector<uint8_t> w{off, static_cast<uint8_t>(off ^ 0x5a)};
-                        if (rdwr(b.fd, {wr(0x50, w)}) != 1)
-                            ::_exit(1);
-                    }
-                });
-            for (auto& th : threads)
-                th.join();
-            ::_exit(0);
-        }
-        kids.push_back(pid);
-    }
-    for (pid_t k : kids) {
-        int st = 0;
-        ::waitpid(k, &st, 0);
-        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
-    }
+    simtest::inChildren(kProcs, [](int p) {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([p, t] {
+                for (int i = 0; i < kBytes; ++i) {
+                    Bus b(1);
+                    uint8_t off = static_cast<uint8_t>((p * kThreads + t) * kBytes + i);
+                    std::vector<uint8_t> w{off, static_cast<uint8_t>(off ^ 0x5a)};
+                    if (rdwr(b.fd, {wr(0x50, w)}) != 1)
+                        ::_exit(1);
+                }
+            });
+        for (auto& th : threads)
+            th.join();
+        return true;
+    });
     Bus b(1);
     std::vector<uint8_t> off{0x00}, all(kProcs * kThreads * kBytes);
     ASSERT_EQ(rdwr(b.fd, {wr(0x50, off), rd(0x50, all)}), 2);

@@ -1,6 +1,7 @@
 // The simulator core without a board: the state store, presets, buses and
 // the device models on an in-memory state.
 #include "board.h"
+#include "children.h"
 #include "device.h"
 
 #include <gtest/gtest.h>
@@ -43,22 +44,12 @@ TEST(State, ConcurrentReadModifyWriteUnderTheLock)
     std::string err;
     ASSERT_TRUE(initBoardRoot(r.path, {"VORN RG640C", "RG640C\n", "B1\n", ""}, err)) << err;
     constexpr int kProcs = 4, kEach = 200;
-    std::vector<pid_t> kids;
-    for (int p = 0; p < kProcs; ++p) {
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            for (int i = 0; i < kEach; ++i)
-                if (!withBoardState(r.path, [](StateStore& s) { s.setInt("count", s.getInt("count") + 1); }))
-                    ::_exit(1);
-            ::_exit(0);
-        }
-        kids.push_back(pid);
-    }
-    for (pid_t k : kids) {
-        int st = 0;
-        ::waitpid(k, &st, 0);
-        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
-    }
+    simtest::inChildren(kProcs, [&](int) {
+        for (int i = 0; i < kEach; ++i)
+            if (!withBoardState(r.path, [](StateStore& s) { s.setInt("count", s.getInt("count") + 1); }))
+                return false;
+        return true;
+    });
     long long count = 0;
     ASSERT_TRUE(withBoardState(r.path, [&](StateStore& s) { count = s.getInt("count"); }));
     EXPECT_EQ(count, kProcs * kEach);
@@ -135,6 +126,19 @@ TEST(Knobs, EveryKeyIsUniqueAndDocumented)
         EXPECT_TRUE(findKnob(key).has_value()) << key;
     for (const auto& k : knobs)
         EXPECT_FALSE(k.help.empty()) << k.key;
+}
+
+TEST(Knobs, EveryKeyLiesUnderThePrefixesOfItsRegistration)
+{
+    // A key is looked up only in the registrations whose prefixes it has.
+    for (const auto& reg : registeredModels())
+        for (const auto& k : knobsOf(reg)) {
+            const bool under = reg.keyPrefixes.empty() ||
+                               std::any_of(reg.keyPrefixes.begin(), reg.keyPrefixes.end(),
+                                           [&](const std::string& p) { return k.key.starts_with(p); });
+            EXPECT_TRUE(under) << reg.name << ": " << k.key;
+            EXPECT_TRUE(findKnob(k.key).has_value()) << k.key;
+        }
 }
 
 TEST(Knobs, UnsetKeysReadAsTheirRegisteredDefault)

@@ -281,6 +281,28 @@ TEST_F(I2cTools, PlainReadAndWriteReachTheSlaveAddress)
     EXPECT_EQ(errno, EREMOTEIO);
 }
 
+TEST_F(I2cTools, ProgramsUnderValgrindSeeTheDevices)
+{
+    if (tool("valgrind", {"--version"}).status != 0)
+        GTEST_SKIP() << "valgrind is not installed";
+    ok("i2cset", {"-y", "1", "0x50", "0x10", "0x5a"});
+    struct Case {
+        std::vector<std::string> command;
+        std::string out;
+    } cases[] = {
+        {{"i2cget", "-y", "1", "0x50", "0x10"}, "0x5a\n"},
+        {{"i2ctransfer", "-y", "2", "w1@0x20", "0x00", "r1"}, "0xff\n"},  // the expander's direction register
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"-q", "--error-exitcode=99", "--vgdb=no"};
+        args.insert(args.end(), c.command.begin(), c.command.end());
+        auto r = tool("valgrind", args);
+        EXPECT_EQ(r.status, 0) << c.command[0];
+        EXPECT_EQ(r.out, c.out) << c.command[0];
+        EXPECT_EQ(r.err, "") << c.command[0];  // nothing from the loader, no valgrind report
+    }
+}
+
 // Whether this board runs as the host's root (not in a user namespace).
 bool realRoot()
 {

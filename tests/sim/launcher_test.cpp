@@ -34,11 +34,7 @@ protected:
         base = tmpl;
         root = base + "/board";
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(base, ec);
-    }
+    void TearDown() override { vorntest::removeTree(base); }
     Result onBoard(const std::string& script, const std::string& input = {})
     {
         return vornsim({"run", "--root", root, "--", "sh", "-c", script}, input);
@@ -67,7 +63,12 @@ TEST_F(Launcher, NothingOutsideTheBoardRootChanges)
     EXPECT_EQ(r.out, "done\n");
     for (const auto& d : dirs) {
         EXPECT_FALSE(exists(d + "/" + tag)) << d << " changed on the host";
-        EXPECT_EQ(readFile(root + d + "/" + tag), d + "\n") << d;
+        // Without root, /dev is a tmpfs of the run: what a command makes
+        // directly in it is not kept in the root (sim/README.md).
+        if (d == "/dev" && ::geteuid() != 0)
+            EXPECT_FALSE(exists(root + d + "/" + tag)) << d;
+        else
+            EXPECT_EQ(readFile(root + d + "/" + tag), d + "\n") << d;
     }
     // what the board wrote is there for the next command, and only there
     r = onBoard("cat /etc/" + tag + " /var/log/" + tag);
@@ -135,6 +136,42 @@ TEST_F(Launcher, ExitStatusStdinAndTemporaryRoot)
     EXPECT_EQ(r.status, 128 + SIGTERM);
     r = vornsim({"run", "--board", "rg640c", "--", "/nonexistent/program"});
     EXPECT_EQ(r.status, 127);
+}
+
+TEST_F(Launcher, TemporaryRootIsRemovedOnEveryPath)
+{
+    // Each run sees /tmp through an overlay of its own, so what it left in
+    // /tmp is what the overlay's upper layer holds afterwards; a file size
+    // limit makes the board's files fail to write.
+    const std::string layers = "mount -t tmpfs vornsim-test /mnt && mkdir /mnt/upper /mnt/work && "
+                               "mount -t overlay vornsim-test -o lowerdir=/tmp,upperdir=/mnt/upper,workdir=/mnt/work "
+                               "/tmp";
+    if (run({"unshare", "--mount", "sh", "-c", layers + " && echo ready"}).out != "ready\n")
+        GTEST_SKIP() << "needs a mount namespace of its own with an overlay on /tmp (root)";
+    const std::string script = layers + " || exit 99\n"
+                                        "(trap '' XFSZ; ulimit -f \"$0\"; exec \"$@\")\n"
+                                        "echo \"exit $?\"; ls -A /mnt/upper";
+    const std::string longValue(3000, 'x');
+    struct Case {
+        const char* fileLimit;
+        std::vector<std::string> args;
+        int status;
+        std::string errPart;
+    } cases[] = {
+        {"2", {"--set", "cell.profile.apn=" + longValue}, 125, "cannot write the board state of /tmp/vornsim."},
+        {"0", {}, 125, "cannot create the board root"},
+        {"unlimited", {"--model-string", "VORN RV820B", "--board", "rx999"}, 2, "unknown board"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv{"unshare", "--mount", "sh", "-c", script, c.fileLimit, VORNSIM_EXE, "run",
+                                      "--board", "rg640c"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        for (const char* w : {"--", "true"})
+            argv.push_back(w);
+        auto r = run(argv);
+        EXPECT_EQ(r.out, "exit " + std::to_string(c.status) + "\n") << c.errPart << ": left in /tmp after the run";
+        EXPECT_NE(r.err.find(c.errPart), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(Launcher, BoardToolsAreFoundByNameWhateverThePath)

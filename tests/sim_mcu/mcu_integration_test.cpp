@@ -1,6 +1,7 @@
 // The MCU model on a simulated RV820B, driven by the real i2ctransfer in
 // separate processes, exactly as the library's command lines drive it.
 #include "run_process.h"
+#include "temp_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
         Outcome r = run({VORNSIM_BIN, "init", "--board", "rv820b", "--root", root.string()});
         ASSERT_EQ(r.status, 0) << "vornsim init";
     }
-    void TearDown() override { fs::remove_all(root.parent_path()); }
+    void TearDown() override { vorntest::removeTree(root.parent_path()); }
 
     // One i2ctransfer run on bus 3 of the board, message words as given.
     Outcome i2c(const std::vector<std::string>& words)

@@ -19,7 +19,7 @@ TEST(McuRegistration, AnswersOnBus3Address0x10OfTheRv820bOnly)
     EXPECT_EQ(reg->addr, 0x10);
     EXPECT_EQ(reg->models, std::vector<std::string>{"VORN RV820B"});
     std::set<std::string> keys;
-    for (const auto& k : reg->knobs) {
+    for (const auto& k : knobsOf(*reg)) {
         EXPECT_TRUE(k.key.rfind("mcu.", 0) == 0 || k.key.rfind("accel.", 0) == 0) << k.key;
         EXPECT_FALSE(k.help.empty()) << k.key;
         EXPECT_TRUE(keys.insert(k.key).second) << "registered twice: " << k.key;

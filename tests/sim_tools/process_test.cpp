@@ -4,6 +4,7 @@
 #include "celltools.h"
 #include "install_tools.h"
 #include "run_process.h"
+#include "temp_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ protected:
         root = tmpl;
         fs::create_directories(fs::path(root) / "state");
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { vorntest::removeTree(root); }
 
     Proc cellctl(const std::vector<std::string>& args) { return spawn(VORN_CELLCTL_EXE, args, root, root); }
     Proc linkswap(const std::vector<std::string>& args) { return spawn(VORN_LINKSWAP_EXE, args, root, root); }

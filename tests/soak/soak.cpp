@@ -1,10 +1,14 @@
 // The MCU soak: PROCS processes run ROUNDS mixed MCU exchanges each at
 // once on one simulated RV820B (clock, wakeup sources, power management, COM
 // port, accelerometer reads), and every answer is checked against the
-// values the board was given first. Prints the figure and exits with 0 only
-// when every answer was right.
+// values the board was given first. Beside them, programs given with --app
+// (vornapiapp) and --vorn (the vorn tool) run their commands on the same
+// board at the same time, PROCS / 4 processes each (at least one) with
+// ROUNDS / 4 commands each (at least two), every output checked. Prints the
+// figures and exits with 0 only when every answer was right.
 //
-//   vornsim run --board rv820b -- vorn_soak [PROCS [ROUNDS]]   (default 8 200)
+//   vornsim run --board rv820b -- vorn_soak [PROCS [ROUNDS]] [--app PATH] [--vorn PATH]
+//                                                      (default 8 200)
 //
 // scripts/soak runs it; the test soak_mcu_small runs a short one.
 // Writes are of the values the board already holds (the clock set to the
@@ -26,6 +30,7 @@
 
 #include "board.h"
 #include "mcui.h"
+#include "run_process.h"
 
 namespace {
 
@@ -158,7 +163,38 @@ const Op kOps[] = {
 };
 constexpr int kOpCount = sizeof kOps / sizeof kOps[0];
 
+// A program's command on the same board: its words and what it must print
+// (`exact`), or only contain (`part`), with exit status 0.
+struct Command {
+    std::vector<std::string> words;
+    const char* exact;
+    const char* part;
+};
+
+// vornapiapp's commands over the same values, with the exact output the
+// tool prints for them (its fixed result lines).
+const std::vector<Command> kAppCommands = {
+    {{"vcpwakeup", "getenabledwakeuptype"}, "WakeupType:0x51\n", nullptr},
+    {{"vcpwakeup", "getlastwakeupsource"}, "WakeupSource:0x10\n", nullptr},
+    {{"vcppowermgmt", "geteventdelay", "1"}, "Seconds:30\n", nullptr},
+    {{"vcppowermgmt", "geteventdelay", "2"}, "Seconds:1\n", nullptr},
+    {{"vcppowermgmt", "setlbpthreshold", "11.5"}, "PASS\n", nullptr},
+    {{"vcppowermgmt", "getlbpthreshold"}, "Voltage:11.500000\n", nullptr},
+    {{"vcpcomport", "enable", "3"}, "mcui_comport_enable: Enable com port 3\nPASS\n", nullptr},
+    {{"vcpsensor", "read"}, "x: 252\ny: -504\nz: 1009\n", nullptr},
+    {{"vcpsensor", "getoffset"}, "x: 0\ny: 0\nz: 0\n", nullptr},
+};
+
+// The vorn tool's commands: a part of each answer that holds the board's
+// value, whatever the layout around it.
+const std::vector<Command> kVornCommands = {
+    {{"power", "get"}, nullptr, "11.5"},
+    {{"--json", "power", "get"}, nullptr, "11.5"},
+    {{"--json", "status"}, nullptr, "\"schema\""},
+};
+
 struct Tally {
+    int kind = 0;  // 0 library, 1 vornapiapp, 2 vorn
     int right = 0;
     int total = 0;
 };
@@ -189,14 +225,52 @@ struct Tally {
     _exit(0);
 }
 
+// One process running `rounds` commands of `program`, from its own place
+// in the table.
+[[noreturn]] void programWorker(int kind, const std::string& program, const std::vector<Command>& commands, int index,
+                                int rounds, int out)
+{
+    Tally t;
+    t.kind = kind;
+    int shown = 0;
+    for (int i = 0; i < rounds; ++i) {
+        const Command& c = commands[static_cast<size_t>(index * 3 + i) % commands.size()];
+        std::vector<std::string> argv = {program};
+        argv.insert(argv.end(), c.words.begin(), c.words.end());
+        vorntest::RunResult r = vorntest::run(argv);
+        ++t.total;
+        const bool ok = r.status == 0 && (c.exact ? r.out == c.exact : r.out.find(c.part) != std::string::npos);
+        if (ok) {
+            ++t.right;
+        } else if (shown++ < 5) {
+            std::string line;
+            for (const auto& w : argv)
+                line += " " + w;
+            std::fprintf(stderr, "%s, command %d:%s: status %d, printed:\n%s", program.c_str(), i, line.c_str(),
+                         r.status, r.out.c_str());
+        }
+    }
+    (void)!::write(out, &t, sizeof t);
+    _exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int procs = argc > 1 ? std::atoi(argv[1]) : 8;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 200;
-    if (procs < 1 || rounds < 1 || procs > 64) {
-        std::fprintf(stderr, "usage: vorn_soak [PROCS (1-64) [ROUNDS]]\n");
+    std::vector<std::string> numbers;
+    std::string app, vorn;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--app" || a == "--vorn") && i + 1 < argc)
+            (a == "--app" ? app : vorn) = argv[++i];
+        else
+            numbers.push_back(a);
+    }
+    const int procs = numbers.size() > 0 ? std::atoi(numbers[0].c_str()) : 8;
+    const int rounds = numbers.size() > 1 ? std::atoi(numbers[1].c_str()) : 200;
+    if (procs < 1 || rounds < 1 || procs > 64 || numbers.size() > 2) {
+        std::fprintf(stderr, "usage: vorn_soak [PROCS (1-64) [ROUNDS]] [--app PATH] [--vorn PATH]\n");
         return 2;
     }
     if (!vorntest::onBoard()) {
@@ -209,25 +283,44 @@ int main(int argc, char** argv)
             return 2;
         }
 
+    // The calibration file as the board's EEPROM record makes it, so that
+    // every program's first accelerometer read answers like the others.
+    vorntest::writeFile("/usr/share/GSENCAL", "2;-4;9\n0;0;0");
+
     int fds[2];
     if (::pipe(fds) != 0)
         return 2;
     const auto start = std::chrono::steady_clock::now();
     std::vector<pid_t> kids;
-    for (int p = 0; p < procs; ++p) {
+    auto spawn = [&](auto&& body) {
         pid_t pid = ::fork();
         if (pid == 0) {
             ::close(fds[0]);
-            worker(p, rounds, fds[1]);
+            body();
         }
         if (pid > 0)
             kids.push_back(pid);
+    };
+    for (int p = 0; p < procs; ++p)
+        spawn([&] { worker(p, rounds, fds[1]); });
+    const int programProcs = procs / 4 > 0 ? procs / 4 : 1;
+    const int programRounds = rounds / 4 > 1 ? rounds / 4 : 2;
+    int expected[3] = {procs * rounds, 0, 0};
+    for (int kind = 1; kind <= 2; ++kind) {
+        const std::string& program = kind == 1 ? app : vorn;
+        if (program.empty())
+            continue;
+        expected[kind] = programProcs * programRounds;
+        for (int p = 0; p < programProcs; ++p)
+            spawn([&] { programWorker(kind, program, kind == 1 ? kAppCommands : kVornCommands, p, programRounds, fds[1]); });
     }
     ::close(fds[1]);
-    Tally sum, one;
+    Tally sums[3], one;
     while (::read(fds[0], &one, sizeof one) == static_cast<ssize_t>(sizeof one)) {
-        sum.right += one.right;
-        sum.total += one.total;
+        if (one.kind < 0 || one.kind > 2)
+            continue;
+        sums[one.kind].right += one.right;
+        sums[one.kind].total += one.total;
     }
     ::close(fds[0]);
     int failedProcs = 0;
@@ -238,12 +331,23 @@ int main(int argc, char** argv)
             ++failedProcs;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const int expected = procs * rounds;
     std::printf("MCU soak on one simulated RV820B: %d processes x %d exchanges (%d kinds)\n", procs, rounds, kOpCount);
-    std::printf("answers right: %d / %d\n", sum.right, expected);
-    std::printf("wall time: %.1f s (%.1f ms per exchange over all processes)\n", seconds,
-                1000.0 * seconds / expected);
+    bool allRight = failedProcs == 0;
+    int total = 0;
+    const char* names[3] = {"library", "vornapiapp", "vorn"};
+    for (int kind = 0; kind < 3; ++kind) {
+        if (kind > 0 && expected[kind] == 0) {
+            std::printf("%s: not run\n", names[kind]);
+            continue;
+        }
+        if (kind > 0)
+            std::printf("%s beside them: %d processes x %d commands\n", names[kind], programProcs, programRounds);
+        std::printf("%s answers right: %d / %d\n", names[kind], sums[kind].right, expected[kind]);
+        allRight = allRight && sums[kind].right == expected[kind];
+        total += expected[kind];
+    }
+    std::printf("wall time: %.1f s (%.1f ms per answer over all processes)\n", seconds, 1000.0 * seconds / total);
     if (failedProcs)
         std::printf("processes that did not finish: %d\n", failedProcs);
-    return sum.right == expected && failedProcs == 0 ? 0 : 1;
+    return allRight ? 0 : 1;
 }

@@ -19,7 +19,9 @@ EApiStatus_t EApiGetErrorStringA(const char **pszString, EApiStatus_t StatusCode
 // The part of a path after its last '/' or '\\'.
 const char *GetLastOccurance(const char *czFilename);
 
-// The library log stream; NULL while logging is off.
+// The library log stream; NULL while logging is off. Opened and closed
+// only through vorn::setLogStream and vorn::closeLogStream (below), which
+// take the lock every writer holds while it writes.
 extern FILE *OutputStream;
 
 // Trace line: prefix and message, flushed at once.
@@ -37,4 +39,15 @@ void DebugMsg(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 #ifdef __cplusplus
 }
+#endif
+
+#ifdef __cplusplus
+namespace vorn {
+// True while the library log is open.
+bool logIsOn();
+// Makes `stream` the library log (NULL: logging off).
+void setLogStream(FILE *stream);
+// Closes the library log; logging is off afterwards.
+void closeLogStream();
+}  // namespace vorn
 #endif

@@ -10,6 +10,10 @@
 extern "C" {
 #endif
 
+// Initialized is read and written with atomic operations
+// (vorn::isInitialized below); EApiLibInitialize and EApiLibUnInitialize
+// change it one at a time. ModelName is replaced whole by EApiInitLib and
+// read through EApiGetModelName, both under the model's lock.
 extern int Initialized;
 extern char ModelName[128];
 
@@ -36,5 +40,8 @@ namespace vorn {
 // Otherwise traces "<tracedName>() ERROR iRet:%d, modelName:%s\n" and
 // returns false; the caller then returns EAPI_STATUS_UNSUPPORTED.
 bool modelGate(const char *model, const char *tracedName);
+
+// True while the library is initialised (an atomic read of Initialized).
+inline bool isInitialized() { return __atomic_load_n(&Initialized, __ATOMIC_ACQUIRE) != 0; }
 }  // namespace vorn
 #endif

@@ -36,7 +36,7 @@
 // Initialised check of the API layer.
 #define API_CHECK_INITIALIZED()                                                    \
     do {                                                                           \
-        if (!Initialized) {                                                        \
+        if (!::vorn::isInitialized()) {                                            \
             REPORT_E(VORN_API_SRC, EAPI_STATUS_NOT_INITIALIZED, "Library Uninitialized"); \
             return EAPI_STATUS_NOT_INITIALIZED;                                    \
         }                                                                          \

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include "AtomicFile.h"
 #include "mcui_gsensor.h"
 #include "mcui_gsensor_conv.h"
 
@@ -213,16 +214,16 @@ mcui_err mcui_gsensor_set_offset(mcui_gsensor_value_t mg_offset)
         LOG_ERR_GSENSOR("ERROR on get calibration data from file\n");
         return err;
     }
-    FILE *fp = fopen(PATH_GSENSOR_CAL, "w");
-    (void)chmod(PATH_GSENSOR_CAL, 0666);
-    if (fp == nullptr) {
+    // A new file, renamed over the old one (permissions 0666): a reader
+    // never finds it emptied for the rewrite.
+    vorn::AtomicFile file(PATH_GSENSOR_CAL, 0666, true);
+    if (!file) {
         LOG_ERR_GSENSOR("ERROR on fOpen gSENCAL\n");
         return ERR_MCUI_UNKNOWN_ERROR;
     }
-    int n = fprintf(fp, "%d;%d;%d\n%d;%d;%d", cal.x_mg, cal.y_mg, cal.z_mg, mg_offset.x_mg,
+    int n = fprintf(file.get(), "%d;%d;%d\n%d;%d;%d", cal.x_mg, cal.y_mg, cal.z_mg, mg_offset.x_mg,
                     mg_offset.y_mg, mg_offset.z_mg);
-    fclose(fp);
-    if (n <= 0) {
+    if (n <= 0 || !file.commit()) {
         LOG_ERR_GSENSOR("ERROR on fwrite calibration data on gSENCAL;iRet:%d\n", n);
         return ERR_MCUI_UNKNOWN_ERROR;
     }

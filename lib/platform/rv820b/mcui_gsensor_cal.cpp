@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "AtomicFile.h"
 #include "mcui_gsensor.h"
 #include "mcui_gsensor_conv.h"
 #include "mcui_gsensor_reply.h"
@@ -28,13 +29,6 @@ int32_t &axisOf(mcui_gsensor_value_t &v, int axis)
     return axis == 0 ? v.x_mg : axis == 1 ? v.y_mg : v.z_mg;
 }
 
-// Opens the calibration file for writing, permissions 0666.
-FILE *openCalForWrite()
-{
-    FILE *fp = fopen(PATH_GSENSOR_CAL, "w");
-    (void)chmod(PATH_GSENSOR_CAL, 0666);
-    return fp;
-}
 
 }  // namespace
 
@@ -50,7 +44,7 @@ int gsensor_get_eeprom(unsigned char **retData, mcui_gsensor_value_t *mg_calibra
     int result;
     {
         vorn::McuLinkLock lock;
-        int ret = write_cmd(line);
+        int ret = lock.timedOut() ? MCU_LINK_CMD_FAILED : write_cmd(line);
         if (ret < 0) {
             LOG_ERR_GSENSOR("ERROR on Gsensor_get_eeprom; write cmd fail; ret:%d\n", ret);
             return ret;
@@ -102,7 +96,7 @@ int gsensor_set_eeprom(int length, const char *cmd)
     LOG_DBG_GSENSOR("%s\n", line);
 
     vorn::McuLinkLock lock;
-    int ret = write_cmd(line);
+    int ret = lock.timedOut() ? MCU_LINK_CMD_FAILED : write_cmd(line);
     if (ret < 0) {
         LOG_ERR_GSENSOR("ERROR on Gsensor_set_eeprom; write cmd fail; ret:%d\n", ret);
         return ret;
@@ -206,21 +200,23 @@ int gsensor_create_calibration_file(gsensor_offset_t lsb_offset, int bSetEeprom,
         }
     }
 
-    FILE *fp = openCalForWrite();
-    if (fp == nullptr) {
+    // A new file, renamed over the old one (permissions 0666).
+    vorn::AtomicFile file(PATH_GSENSOR_CAL, 0666, true);
+    if (!file) {
         LOG_ERR_GSENSOR("ERROR on Gsensor_create_calibration_file; fOpen fail\n");
         return -1;
     }
-    int result = 0;
-    int n = fprintf(fp, "%d;%d;%d\n0;0;0", values.x_mg, values.y_mg, values.z_mg);
+    int n = fprintf(file.get(), "%d;%d;%d\n0;0;0", values.x_mg, values.y_mg, values.z_mg);
     if (n <= 0) {
         LOG_ERR_GSENSOR("ERROR on Gsensor_create_calibration_file; Fprintf fail; iRet:%d\n", n);
-        result = -1;
-    } else {
-        *mg_calibration = values;
+        return -1;
     }
-    fclose(fp);
-    return result;
+    if (!file.commit()) {
+        LOG_ERR_GSENSOR("ERROR on Gsensor_create_calibration_file; fOpen fail\n");
+        return -1;
+    }
+    *mg_calibration = values;
+    return 0;
 }
 
 mcui_err gsensor_get_calibration_data_from_file(mcui_gsensor_value_t *mg_calibration,

@@ -1,6 +1,7 @@
 // Conversions of the accelerometer code (see mcui_gsensor_conv.h).
 #include "mcui_gsensor_conv.h"
 
+#include <errno.h>
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
@@ -24,16 +25,29 @@ size_t splitInto(char *text, const char *del, char **pieces, size_t max)
     return n;
 }
 
+// The decimal number at the start of a field (strtol base 10, stopping at
+// the first other character); false when it is beyond int32.
+bool fieldValue(const char *field, int32_t *value)
+{
+    errno = 0;
+    const long v = strtol(field, nullptr, 10);
+    if (errno == ERANGE || v < INT32_MIN || v > INT32_MAX)
+        return false;
+    *value = static_cast<int32_t>(v);
+    return true;
+}
+
 // Three decimal fields of a line split at ';' (at most 5 kept); false
-// unless there are exactly three.
+// unless there are exactly three, each within int32.
 bool threeFields(char *line, mcui_gsensor_value_t *value)
 {
     char *fields[5];
     if (splitInto(line, ";", fields, 5) != 3)
         return false;
-    value->x_mg = static_cast<int32_t>(strtol(fields[0], nullptr, 10));
-    value->y_mg = static_cast<int32_t>(strtol(fields[1], nullptr, 10));
-    value->z_mg = static_cast<int32_t>(strtol(fields[2], nullptr, 10));
+    mcui_gsensor_value_t v;
+    if (!fieldValue(fields[0], &v.x_mg) || !fieldValue(fields[1], &v.y_mg) || !fieldValue(fields[2], &v.z_mg))
+        return false;
+    *value = v;
     return true;
 }
 
@@ -57,9 +71,20 @@ int roundToInt(float v) { return static_cast<int>(roundf(v)); }
 
 bool isRegisterText(const char *text)
 {
-    if (text == nullptr || text[0] != '0' || text[1] != 'x' || !isHexDigit(text[2]))
+    if (text == nullptr)
         return false;
-    return text[3] == '\0' || (isHexDigit(text[3]) && text[4] == '\0');
+    if (text[0] == '0' && text[1] == 'x')
+        return isHexDigit(text[2]) && (text[3] == '\0' || (isHexDigit(text[3]) && text[4] == '\0'));
+    // Decimal: "0", or 1 to 3 digits without a leading 0, at most 255.
+    if (text[0] == '0')
+        return text[1] == '\0';
+    int value = 0, digits = 0;
+    for (const char *p = text; *p != '\0'; ++p, ++digits) {
+        if (*p < '0' || *p > '9' || digits == 3)
+            return false;
+        value = value * 10 + (*p - '0');
+    }
+    return digits > 0 && value <= 255;
 }
 
 int countToMg(int count) { return count * 1000 / 1024; }

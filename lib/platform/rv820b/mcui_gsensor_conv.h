@@ -9,8 +9,10 @@
 
 namespace vorn::gsensor {
 
-// True for "0x" followed by one or two hexadecimal digits: the only form in
-// which a register address or value reaches an i2ctransfer command line.
+// True for the forms in which a register address or value may reach an
+// i2ctransfer command line (which reads a byte with strtol base 0): "0x"
+// followed by one or two hexadecimal digits, or a decimal byte 0-255
+// without a leading 0 (which would make it octal).
 bool isRegisterText(const char *text);
 
 // ---- EEPROM calibration record ---------------------------------------------
@@ -32,8 +34,8 @@ uint8_t recordByte1(uint8_t oldByte1, gsensor_offset_t counts);
 // What a calibration file's text holds.
 struct CalFileText {
     int lines = 0;        // non-empty lines, at most 5 counted
-    bool calOk = false;   // line 1 has exactly three fields
-    bool offsetOk = false;  // line 2 has exactly three fields
+    bool calOk = false;   // line 1 has exactly three fields, each within int32
+    bool offsetOk = false;  // line 2 has exactly three fields, each within int32
     mcui_gsensor_value_t cal{0, 0, 0};
     mcui_gsensor_value_t offset{0, 0, 0};
 };

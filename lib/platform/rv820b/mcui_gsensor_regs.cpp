@@ -82,7 +82,7 @@ int mcui_gsensor_write_register(int length, const char *startAddress, const char
     LOG_DBG_GSENSOR("%s\n", line);
 
     vorn::McuLinkLock lock;
-    int ret = write_cmd(line);
+    int ret = lock.timedOut() ? MCU_LINK_CMD_FAILED : write_cmd(line);
     if (ret < 0)
         return ret;
     sleepMs(50);
@@ -114,7 +114,7 @@ int mcui_gsensor_read_registers(unsigned char **retData, int length, const char 
         return -1;
 
     vorn::McuLinkLock lock;
-    int ret = write_cmd(line);
+    int ret = lock.timedOut() ? MCU_LINK_CMD_FAILED : write_cmd(line);
     if (ret < 0)
         return ret;
     sleepMs(mSec);
@@ -146,7 +146,7 @@ int mcui_gsensor_read_all_registers(unsigned char **retData, int *length)
     snprintf(line, sizeof line, "%s 0 0x30 0x40 0", kBlockReadPrefix);
 
     vorn::McuLinkLock lock;
-    int ret = write_cmd(line);
+    int ret = lock.timedOut() ? MCU_LINK_CMD_FAILED : write_cmd(line);
     if (ret < 0)
         return ret;
     unsigned char *out = static_cast<unsigned char *>(calloc(kImageSize, 1));

@@ -1,6 +1,7 @@
 // MCU interface of the power management (netfn 0x30, commands 0x90-0x93).
 // Event delays travel in units of 10 ms, the low-battery threshold in mV,
 // both least significant byte first.
+#include <math.h>
 #include <stdio.h>
 
 #include "mcui.h"
@@ -36,17 +37,23 @@ extern "C" {
 
 int mcui_pm_set_event_delay(int event_type, unsigned int second)
 {
-    const uint32_t value = second * 100u;  // wraps above 42949672 s
+    if (event_type != kPowerOn && event_type != kPowerOff) {
+        printf("%s: the event type is invalid\n", "mcui_pm_set_event_delay");
+        return MCU_LINK_BAD_ARG;
+    }
+    // Tens of milliseconds in 32 bits: a longer delay would wrap.
+    if (second > 0xFFFFFFFFu / 100u) {
+        printf("%s: the delay is invalid\n", "mcui_pm_set_event_delay");
+        return MCU_LINK_BAD_ARG;
+    }
+    const uint32_t value = second * 100u;
     uint8_t data[8];
     if (event_type == kPowerOn) {
         putLe32(data, value);
         putLe32(data + 4, 0xFFFFFFFFu);
-    } else if (event_type == kPowerOff) {
+    } else {
         putLe32(data, 0xFFFFFFFFu);
         putLe32(data + 4, value);
-    } else {
-        printf("%s: the event type is invalid\n", "mcui_pm_set_event_delay");
-        return MCU_LINK_BAD_ARG;
     }
     vorn::McuReply reply;
     return vorn::mcuExchange(kSetDelay, data, 8, &reply);
@@ -73,9 +80,14 @@ int mcui_pm_get_event_delay(int event_type, unsigned int *second)
 
 int mcui_pm_set_lbp_threshold(float voltage)
 {
-    // single precision, truncated toward zero; bits above 15 are dropped
+    // Millivolts in single precision, truncated toward zero, in 16 bits: a
+    // threshold that is not a number, is negative or does not fit is refused.
     const float scaled = voltage * 1000.0f;
-    const long long mv = (scaled > -9.0e18f && scaled < 9.0e18f) ? static_cast<long long>(scaled) : 0;
+    if (!isfinite(scaled) || voltage < 0.0f || scaled >= 65536.0f) {
+        printf("%s: the voltage is invalid\n", "mcui_pm_set_lbp_threshold");
+        return MCU_LINK_BAD_ARG;
+    }
+    const auto mv = static_cast<uint32_t>(scaled);
     const uint8_t data[] = {static_cast<uint8_t>(mv), static_cast<uint8_t>(mv >> 8)};
     vorn::McuReply reply;
     return vorn::mcuExchange(kSetLbp, data, 2, &reply);

@@ -3,11 +3,14 @@
 // the sensor table and the record file; a raw reading (netfn 0x04, command
 // 0x2D) is converted with its record's linearisation constants.
 #include <errno.h>
+#include <limits.h>
 #include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 
+#include "AtomicFile.h"
 #include "Process.h"
 #include "mcui.h"
 #include "protocol.h"
@@ -83,6 +86,24 @@ bool convert(const char *func, int sensor_id, int x, double *value)
 }  // namespace
 
 namespace vorn {
+namespace {
+
+// One number of a record line as "%d" reads it (blanks, a sign, decimal
+// digits), which must also fit an int: a number beyond it makes the line
+// damaged. Moves *p past it.
+bool recordNumber(const char **p, int *out)
+{
+    char *end = nullptr;
+    errno = 0;
+    const long v = strtol(*p, &end, 10);
+    if (end == *p || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        return false;
+    *out = static_cast<int>(v);
+    *p = end;
+    return true;
+}
+
+}  // namespace
 
 bool parseRecordFile(FILE *fp, mcui_sdr (&out)[MCUI_SDR_SLOTS])
 {
@@ -90,15 +111,15 @@ bool parseRecordFile(FILE *fp, mcui_sdr (&out)[MCUI_SDR_SLOTS])
         char line[512];
         if (!fgets(line, sizeof line, fp) || !strchr(line, '\n'))
             return false;
-        int used = 0;
-        int n = sscanf(line, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d%n", &r.next_record_id,
-                       &r.record_id, &r.sdr_version, &r.record_type, &r.record_length, &r.sensor_number,
-                       &r.entity_id, &r.sensor_type_code, &r.event_reading_type_code, &r.sensor_unit_1,
-                       &r.sensor_unit_2, &r.sensor_unit_3, &r.linearization, &r.M, &r.B, &r.exp,
-                       &r.sensor_max_reading, &r.sensor_min_reading, &used);
-        if (n != 18)
-            return false;
-        const char *p = line + used;
+        int *const fields[18] = {&r.next_record_id, &r.record_id, &r.sdr_version, &r.record_type,
+                                 &r.record_length, &r.sensor_number, &r.entity_id, &r.sensor_type_code,
+                                 &r.event_reading_type_code, &r.sensor_unit_1, &r.sensor_unit_2,
+                                 &r.sensor_unit_3, &r.linearization, &r.M, &r.B, &r.exp,
+                                 &r.sensor_max_reading, &r.sensor_min_reading};
+        const char *p = line;
+        for (int *field : fields)
+            if (!recordNumber(&p, field))
+                return false;
         p += strspn(p, " ");
         size_t nameLen = strcspn(p, " \n");
         if (nameLen > kNameLen || p[nameLen + strspn(p + nameLen, " ")] != '\n')
@@ -128,7 +149,7 @@ int mcui_get_sdr_by_record(int record, int slot)
         return MCU_LINK_BAD_ARG;
     const uint8_t data[] = {static_cast<uint8_t>(record), static_cast<uint8_t>(record >> 8), 0x00, 0xFF};
     vorn::McuLinkLock lock;  // both parts belong to one exchange
-    int ret = vorn::mcuRequest(kGetSdr, data, 4);
+    int ret = lock.timedOut() ? MCU_LINK_CMD_FAILED : vorn::mcuRequest(kGetSdr, data, 4);
     if (ret < 0)
         return ret;
     vorn::McuReply part;
@@ -212,7 +233,9 @@ int store_record_file(void)
         printf("%s: write %s failed\n", "store_record_file", MCUI_SDR_RECORD_FILE);
         return MCU_LINK_MISMATCH;
     }
-    vorn::File fp(MCUI_SDR_RECORD_FILE, "w");
+    // A new file, renamed over the old one: a reader finds the old records
+    // or the new, whole.
+    vorn::AtomicFile fp(MCUI_SDR_RECORD_FILE, 0666, false);
     if (!fp) {
         printf("%s: write %s failed\n", "store_record_file", MCUI_SDR_RECORD_FILE);
         return MCU_LINK_MISMATCH;
@@ -225,6 +248,10 @@ int store_record_file(void)
                 r.record_length, r.sensor_number, r.entity_id, r.sensor_type_code, r.event_reading_type_code,
                 r.sensor_unit_1, r.sensor_unit_2, r.sensor_unit_3, r.linearization, r.M, r.B, r.exp,
                 r.sensor_max_reading, r.sensor_min_reading, name);
+    }
+    if (!fp.commit()) {
+        printf("%s: write %s failed\n", "store_record_file", MCUI_SDR_RECORD_FILE);
+        return MCU_LINK_MISMATCH;
     }
     return 0;
 }

@@ -10,6 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "DbgChk.h"
+#include "LockFile.h"
+
+static_assert(MCU_LINK_LOCK_WAIT_S * 1000 == vorn::kLockHolderWaitMs, "the documented wait");
+
 namespace {
 
 constexpr char kStatusLine[] = "/usr/sbin/i2ctransfer -y 3 w1@0x10 0 r4";
@@ -80,26 +85,30 @@ int is_bmc_done(void)
 
 int mcu_link_lock(void)
 {
-    int fd = open(MCU_LINK_LOCK_FILE, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd >= 0)
-        fchmod(fd, 0666);  // whatever the umask; fails harmlessly on another user's file
-    else
-        fd = open(MCU_LINK_LOCK_FILE, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const vorn::LockResult r = vorn::takeLockFile(MCU_LINK_LOCK_FILE);
+    switch (r.take) {
+    case vorn::LockTake::Held:
+        return r.fd;
+    case vorn::LockTake::NoLockFile:
         return -1;  // no lock file: go on without the lock
-    while (flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            close(fd);
-            return -1;
-        }
+    case vorn::LockTake::SymbolicLink:
+        printf("mcu_link_lock: %s is a symbolic link, not followed; going on without the lock\n",
+               MCU_LINK_LOCK_FILE);
+        LOGFILE("mcu_link_lock() ERROR %s is a symbolic link, not followed; going on without the lock\n",
+                MCU_LINK_LOCK_FILE);
+        return -1;
+    case vorn::LockTake::TimedOut:
+        break;
     }
-    return fd;
+    printf("mcu_link_lock: %s is held elsewhere; gave up after %d s\n", MCU_LINK_LOCK_FILE, MCU_LINK_LOCK_WAIT_S);
+    LOGFILE("mcu_link_lock() ERROR %s is held elsewhere; gave up after %d s\n", MCU_LINK_LOCK_FILE,
+            MCU_LINK_LOCK_WAIT_S);
+    return MCU_LINK_CMD_FAILED;
 }
 
 void mcu_link_unlock(int handle)
 {
-    if (handle >= 0)
-        close(handle);  // releases the flock
+    vorn::releaseLockFile(handle);
 }
 
 }  // extern "C"
@@ -214,6 +223,8 @@ int mcuExchange(const McuCommand &command, const uint8_t *data, int n, McuReply 
 {
     McuLinkLock lock;
     reply->count = 0;
+    if (lock.timedOut())
+        return MCU_LINK_CMD_FAILED;
     int ret = mcuRequest(command, data, n);
     if (ret < 0)
         return ret;

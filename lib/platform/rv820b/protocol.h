@@ -28,6 +28,16 @@
 // The lock file of the MCU link lock.
 #define MCU_LINK_LOCK_FILE "/run/lock/vornapi-mcu.lock"
 
+// How long an exchange waits for a holder that keeps the MCU link lock, in
+// seconds: well above the longest exchange (a G-sensor enable, whose
+// register write and register dump hold the lock for about 0.3 s each).
+// The exchange then fails as a failed request write does (-2), with the
+// message "mcu_link_lock: /run/lock/vornapi-mcu.lock is held elsewhere; gave
+// up after 5 s" on standard output and in the library log. While the lock
+// keeps changing hands among other waiters the exchange waits on, at most
+// 30 s in all.
+#define MCU_LINK_LOCK_WAIT_S 5
+
 extern "C" {
 
 // Cuts `str` in place at every character of `del` and stores a pointer to
@@ -57,15 +67,18 @@ int write_cmd(const char *cmd);
 int is_bmc_done(void);
 
 // The MCU link lock: an advisory flock on MCU_LINK_LOCK_FILE (created with
-// mode 0666 when missing), shared by every process on the board.
-// mcu_link_lock() waits for the lock and returns a handle to pass to
-// mcu_link_unlock(); when the lock file cannot be created or opened it
-// returns -1 and the caller goes on without the lock (mcu_link_unlock(-1)
-// does nothing). The lock is not recursive: a holder must not take it
-// again (the second call would wait for ever). The exchange helpers below
-// take it themselves; code that runs its own sequence of write_cmd and
-// read_cmd (the accelerometer exchanges) holds it around the whole
-// sequence, best through vorn::McuLinkLock.
+// mode 0666 when missing; a symbolic link in its place is not followed),
+// shared by every process and every thread on the board. mcu_link_lock()
+// waits for the lock (MCU_LINK_LOCK_WAIT_S above) and returns a handle to
+// pass to mcu_link_unlock(). When the lock file can be neither created nor
+// opened, or a symbolic link stands in its place, it returns -1 and the
+// caller goes on without the lock (mcu_link_unlock(-1) does nothing); when
+// another holder kept the lock it returns -2 and the caller's exchange
+// fails with -2 (MCU_LINK_CMD_FAILED). The lock is not recursive: a holder
+// must not take it again (the second call would give up after the wait).
+// The exchange helpers below take it themselves; code that runs its own
+// sequence of write_cmd and read_cmd (the accelerometer exchanges) holds it
+// around the whole sequence, best through vorn::McuLinkLock.
 int mcu_link_lock(void);
 void mcu_link_unlock(int handle);
 
@@ -76,7 +89,8 @@ namespace vorn {
 // Holds the MCU link lock for its lifetime:
 //     {
 //         vorn::McuLinkLock lock;
-//         write_cmd(request); usleep(50000); read_cmd(response, ...);
+//         int ret = lock.timedOut() ? MCU_LINK_CMD_FAILED : write_cmd(request);
+//         ... usleep(50000); read_cmd(response, ...);
 //     }
 class McuLinkLock {
 public:
@@ -85,6 +99,9 @@ public:
     McuLinkLock(const McuLinkLock &) = delete;
     McuLinkLock &operator=(const McuLinkLock &) = delete;
     bool held() const { return handle_ >= 0; }
+    // Another holder kept the lock: the exchange must not run, and fails
+    // with MCU_LINK_CMD_FAILED.
+    bool timedOut() const { return handle_ == MCU_LINK_CMD_FAILED; }
 
 private:
     int handle_;
