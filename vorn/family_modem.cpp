@@ -75,14 +75,15 @@ Names splitList(const std::string &text)
     return n;
 }
 
-Value yesNo(const std::string &text)
+// The tool's yes or no; nothing for a word it does not use.
+std::optional<bool> yesNo(const std::string &text)
 {
     std::string c = canonical(text);
     if (c == "yes" || c == "true" || c == "on" || c == "1" || c == "connected")
         return true;
     if (c == "no" || c == "false" || c == "off" || c == "0" || c == "disconnected")
         return false;
-    return Value();
+    return std::nullopt;
 }
 
 Value mtu(const std::string &text)
@@ -198,8 +199,8 @@ void connection(Library &lib, Part &p, Item &it, const Want &want, uint32_t inde
         Unit unit = (i == 6 || i == 10) ? Unit::Byte : Unit::None;
         put(p, it, readOr(f, names[i], labels[i], unit, [&]() -> Reading {
                 switch (i) {
-                case 0: return flag(names[i], labels[i], std::holds_alternative<bool>(yesNo(s)) ? std::optional<bool>(std::get<bool>(yesNo(s))) : std::nullopt, "yes", "no");
-                case 3: return flag(names[i], labels[i], std::holds_alternative<bool>(yesNo(s)) ? std::optional<bool>(std::get<bool>(yesNo(s))) : std::nullopt, "yes", "no");
+                case 0:
+                case 3: return flag(names[i], labels[i], yesNo(s), "yes", "no");
                 case 6:
                 case 10: return reading(names[i], labels[i], mtu(s), Unit::Byte);
                 case 7:
