@@ -1,9 +1,9 @@
 // What vorn costs against what it cannot avoid.
 //
 // `vorn --json status` on an RV820B, against the floor of the exchanges it
-// makes: the same programs run the same way (each MCU transfer an
-// i2ctransfer run through `sh -c`, each tool run a spawn), with the fixed
-// waits the exchanges must keep, and nothing else. On a board in its
+// makes: the same programs (each MCU transfer an i2ctransfer run through
+// `sh -c`, each tool run by name), each started the cheapest way, with the
+// fixed waits the exchanges must keep, and nothing else. On a board in its
 // default state (the sensor record file and the G-sensor calibration file
 // made by the warm-up run) vorn status makes:
 //   27 standard MCU exchanges (request, 20 ms, status read, response read):
@@ -31,7 +31,6 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
-#include <stdio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,26 +51,10 @@ const char kNextPart[] = "/usr/sbin/i2ctransfer -y 3 w1@0x10 0x09 r33";
 const char kAccelRead[] = "/usr/sbin/i2ctransfer -y 3 w8@0x10 0x02 0x06 0x06 0x52 0x00 0x30 0x10 0x02";
 const char kAccelImage[] = "/usr/sbin/i2ctransfer -y 3 w8@0x10 0x02 0x06 0x06 0x52 0 0x30 0x40 0";
 
-void shWrite(const char *line)
-{
-    FILE *fp = popen(line, "w");
-    if (fp)
-        pclose(fp);
-}
-
-void shRead(const char *line)
-{
-    char buf[256];
-    FILE *fp = popen(line, "r");
-    if (fp) {
-        while (fgets(buf, sizeof buf, fp)) {
-        }
-        pclose(fp);
-    }
-}
-
-// A tool run as the library makes it: spawned by name, its output read to the end.
-void spawnRead(std::vector<std::string> args)
+// A program run as cheaply as it can be: spawned (vfork-like, whatever the
+// size of this process), its output read to the end, waited for. The
+// library's popen is no cheaper than this.
+void spawnRead(std::vector<std::string> args, bool readOutput = true)
 {
     std::vector<char *> argv;
     for (auto &a : args)
@@ -82,19 +65,24 @@ void spawnRead(std::vector<std::string> args)
         return;
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, p[1], 1);
+    posix_spawn_file_actions_adddup2(&fa, p[readOutput ? 1 : 0], readOutput ? 1 : 0);
     posix_spawn_file_actions_addclose(&fa, p[0]);
+    posix_spawn_file_actions_addclose(&fa, p[1]);
     pid_t pid;
     int rc = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
     close(p[1]);
     char buf[512];
-    while (read(p[0], buf, sizeof buf) > 0) {
+    while (readOutput && read(p[0], buf, sizeof buf) > 0) {
     }
     close(p[0]);
     if (rc == 0)
         waitpid(pid, nullptr, 0);
 }
+
+// A command line through the shell, as the MCU link runs every transfer.
+void shRead(const char *line) { spawnRead({"/bin/sh", "-c", line}); }
+void shWrite(const char *line) { spawnRead({"/bin/sh", "-c", line}, false); }
 
 void standardExchange()
 {
