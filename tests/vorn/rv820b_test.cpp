@@ -12,6 +12,8 @@
 
 #include <dirent.h>
 
+#include <cstdlib>
+
 #include <vornapi/vornapi.h>
 
 #include "vorn_fixture.h"
@@ -374,6 +376,47 @@ TEST_F(Rv820b, ActionsReachTheDeviceAndReadBackEverywhere)
     EXPECT_EQ(EApiLibUnInitialize(), EAPI_STATUS_SUCCESS);
 }
 
+// The other actions, in JSON: the result document, and the device after it.
+TEST_F(Rv820b, EveryOtherActionInJson)
+{
+    struct Case {
+        std::vector<std::string> words;
+        std::vector<Expect> result;                              // members of the result document
+        std::vector<std::pair<std::string, std::string>> state;  // board state afterwards
+    };
+    const std::vector<Case> cases = {
+        {{"mcu", "notify", "reboot"}, {{"/values/notice/value", "reboot"}}, {{"mcu.chassis.last", "6"}}},
+        {{"gsensor", "disable"}, {{"/values/measuring/value", false}}, {}},
+        {{"gsensor", "enable"}, {{"/values/measuring/value", true}}, {}},
+        {{"modem", "power", "0", "off"}, {{"/values/modem/value", "0"}}, {{"cell.modem.0.power", "off"}}},
+        {{"modem", "power", "0", "on"}, {}, {{"cell.modem.0.power", "on"}}},
+        {{"modem", "power", "0", "cycle"}, {}, {{"cell.modem.0.power", "on"}}},
+        {{"modem", "disconnect", "0"}, {}, {{"cell.modem.0.connected", "no"}}},
+        {{"modem", "connect", "0"}, {}, {{"cell.modem.0.connected", "yes"}}},
+        {{"modem", "slot", "0", "1"}, {}, {{"cell.modem.0.sim", "1"}}},
+        {{"modem", "carrier", "0", "310", "260"}, {}, {{"cell.modem.0.mcc", "310"}, {"cell.modem.0.mnc", "260"}}},
+        {{"modem", "user", "fleet user"}, {{"/values/profile_user/value", "fleet user"}}, {{"cell.profile.user", "fleet user"}}},
+        {{"modem", "password", "clear"}, {{"/values/profile_password_set/value", false}}, {{"cell.profile.password", ""}}},
+        {{"modem", "apn", "other"}, {}, {{"cell.profile.apn", "other"}}},
+        {{"modem", "profile", "reset"}, {{"/command", "modem profile reset"}}, {{"cell.profile.apn", "internet"}}},
+        {{"failover", "disable"}, {{"/values/enabled/value", false}}, {{"linkswap.status", "off"}}},
+        {{"failover", "group", "--clear"}, {{"/values/group/value", json::array()}}, {{"linkswap.group", ""}}},
+        {{"failover", "keepalive", "off"}, {{"/values/keepalive/value", false}}, {{"cell.keepalive", "off"}}},
+        {{"rtc", "sync"}, {{"/command", "rtc sync"}}, {}},
+    };
+    for (const Case& c : cases) {
+        json r = doc(c.words);
+        EXPECT_EQ(at(r, "/kind"), "result") << joined(c.words);
+        expectAll(r, c.result, joined(c.words));
+        for (const auto& [key, value] : c.state)
+            EXPECT_EQ(simGet(key), value) << joined(c.words) << ": " << key;
+    }
+    // The clock now holds the system clock's time (UTC, to the second).
+    json rtc = doc({"rtc", "get"});
+    EXPECT_LE(std::abs(at(rtc, "/rtc/offset/value").get<long long>()), 2) << rtc.dump();
+    EXPECT_EQ(at(doc({"modem", "info", "0"}), "/modem/modems/0/mcc/value"), "310");
+}
+
 TEST_F(Rv820b, RefusalsNameTheirReasonAndExitStatus)
 {
     struct Case {
@@ -413,6 +456,15 @@ TEST_F(Rv820b, RefusalsNameTheirReasonAndExitStatus)
         {{"backlight", "set", "on"}, 3, "backlight: not on this board", "EAPI_STATUS_UNSUPPORTED"},
         {{"storage", "read", "0", "4"}, 3, "storage: not on this board", "EAPI_STATUS_UNSUPPORTED"},
         {{"led", "on", "1", "2"}, 3, "led 1: not on this board", "EAPI_STATUS_UNSUPPORTED"},
+        {{"led", "off", "1"}, 3, "led 1: not on this board", "EAPI_STATUS_UNSUPPORTED"},
+        {{"led", "control", "1", "app"}, 3, "led 1: not on this board", "EAPI_STATUS_UNSUPPORTED"},
+        {{"boot", "set", "bootup", "weekly", "--weekday", "friday", "--at", "06:30:00"}, 3, "boot bootup: not on this board",
+         "EAPI_STATUS_UNSUPPORTED"},
+        {{"boot", "set", "bootup", "monthly"}, 2, "monthly needs --day", nullptr},
+        {{"storage", "info"}, 3, "storage: not on this board", "EAPI_STATUS_UNSUPPORTED"},
+        {{"storage", "write", "0", "1", "2"}, 3, "storage: not on this board", "EAPI_STATUS_UNSUPPORTED"},
+        {{"backlight", "get"}, 3, "backlight: not on this board", "EAPI_STATUS_UNSUPPORTED"},
+        {{"backlight", "set", "256"}, 2, "VALUE: 256 is out of range (0 to 255)", nullptr},
         // Words no one means: printf directives, bytes that are no UTF-8, 10 kB.
         {{"power", "set", "--on-delay", "%s%n%x"}, 2, "--on-delay: '%s%n%x' is not a number of seconds", nullptr},
         {{"wakeup", "enable", "\xff\xfe"}, 2, "SOURCE: '?" "?' is not", nullptr},
