@@ -24,7 +24,7 @@ Reading boardString(Library &lib, uint32_t id, const char *name, const char *lab
 {
     char buf[1024] = {};
     uint32_t len = sizeof buf;
-    auto f = lib.eapi(label, [&] { return EApiBoardGetStringA(id, buf, &len); });
+    auto f = lib.eapi(std::string("board ") + name, [&] { return EApiBoardGetStringA(id, buf, &len); });
     if (f && f->absent())
         return reading(name, label, Value());
     return readOr(f, name, label, Unit::None, [&] { return reading(name, label, trimmed(buf)); });
@@ -121,7 +121,7 @@ Part collectBoard(Library &lib, const Want &want)
         if (!want(v.name))
             continue;
         uint32_t value = 0;
-        auto f = lib.eapi(v.label, [&] { return EApiBoardGetValue(v.id, &value); });
+        auto f = lib.eapi(std::string("board ") + v.name, [&] { return EApiBoardGetValue(v.id, &value); });
         if (f && f->absent())
             put(p, reading(v.name, v.label, Value(), v.unit, v.decimals));
         else

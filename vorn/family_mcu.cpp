@@ -243,7 +243,8 @@ Part collectPower(Library &lib, const Want &want)
         if (!want(d.name))
             continue;
         uint32_t seconds = 0;
-        auto f = lib.eapi(d.label, [&] { return VornVcpPowerMgmtGetEventDelay(d.event, &seconds); });
+        auto f = lib.eapi(d.name == std::string("power_on_delay") ? "power-on delay" : "power-off delay",
+                          [&] { return VornVcpPowerMgmtGetEventDelay(d.event, &seconds); });
         put(p, readOr(f, d.name, d.label, Unit::Second,
                       [&] { return reading(d.name, d.label, int64_t{seconds}, Unit::Second); }));
     }

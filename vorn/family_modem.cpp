@@ -624,7 +624,7 @@ int profileText(Invocation &inv, const char *name, const char *label, EApiStatus
     for (char c : text)
         if (c == '\n' || c == '\r')
             inv.bad(std::string("the ") + label + " holds a line break");
-    auto f = inv.ctx.lib.eapi(label, [&] { return set(text.c_str()); });
+    auto f = inv.ctx.lib.eapi(std::string("profile ") + label, [&] { return set(text.c_str()); });
     return act(inv.ctx, f, Result{inv.command(), std::string("profile ") + label + " set to \"" + text + "\"",
                                   {reading(name, label, text)}});
 }
