@@ -23,6 +23,7 @@ const std::vector<Row> &allRows()
     static const std::vector<Row> rows = [] {
         std::vector<Row> r;
         boardRows(r);
+        metricsRows(r);
         mcuRows(r);
         gsensorRows(r);
         ioRows(r);

@@ -118,6 +118,7 @@ void ioRows(std::vector<Row> &rows);
 void absentFamilyRows(std::vector<Row> &rows);
 void modemRows(std::vector<Row> &rows);
 void watchdogRows(std::vector<Row> &rows);
+void metricsRows(std::vector<Row> &rows);
 
 // Parses the command line and runs the command; the exit status.
 int runCommandLine(int argc, char **argv);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli.h"
 #include "library.h"
@@ -31,6 +32,12 @@ Part collectBacklight(Library &lib, const Want &want = {});
 // `index`: one modem (its index as the modem tool numbers them), or every modem.
 Part collectModem(Library &lib, const Want &want = {}, const std::string &index = std::string());
 Part collectFailover(Library &lib, const Want &want = {});
+
+// The parts of `vorn status`, in their order (only those named in `only`
+// when it is not empty), each read whole; `seconds`, when given, receives
+// how long each part took to read (`vorn status` prints the document, `vorn
+// metrics` renders the same parts for Prometheus).
+Document collectParts(Library &lib, const std::vector<std::string> &only = {}, std::vector<double> *seconds = nullptr);
 
 // A new part, or an absent one when the board has no vehicle-computer MCU.
 Part mcuPart(Library &lib, const char *name, const char *title);

@@ -1,6 +1,7 @@
 // The board's EAPI strings and values (vorn info), and vorn status, which
 // collects every part.
 #include <string.h>
+#include <time.h>
 
 #include <algorithm>
 #include <functional>
@@ -152,6 +153,28 @@ const PartRow kParts[] = {
     {"failover", collectFailover},
 };
 
+}  // namespace
+
+Document collectParts(Library &lib, const std::vector<std::string> &only, std::vector<double> *seconds)
+{
+    Document doc;
+    doc.kind = "status";
+    for (const PartRow &r : kParts) {
+        if (!only.empty() && std::find(only.begin(), only.end(), r.name) == only.end())
+            continue;
+        struct timespec start, end;
+        clock_gettime(CLOCK_MONOTONIC, &start);
+        doc.parts.push_back(r.collect(lib, Want()));
+        clock_gettime(CLOCK_MONOTONIC, &end);
+        if (seconds)
+            seconds->push_back(static_cast<double>(end.tv_sec - start.tv_sec) +
+                               static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e9);
+    }
+    return doc;
+}
+
+namespace {
+
 const char *const kPartNames[] = {"board", "mcu",   "rtc",  "power",     "sensors", "wakeup", "dio",
                                   "com",   "pcie",  "sim",  "gsensor",   "gpio",    "watchdog", "led",
                                   "boot",  "storage", "backlight", "modem", "failover", nullptr};
@@ -198,14 +221,7 @@ int status(Invocation &inv)
                 only.push_back(name);
             start = end + 1;
         }
-    Document doc;
-    doc.kind = "status";
-    for (const PartRow &r : kParts) {
-        if (!only.empty() && std::find(only.begin(), only.end(), r.name) == only.end())
-            continue;
-        doc.parts.push_back(r.collect(inv.ctx.lib, Want()));
-    }
-    return inv.ctx.show(std::move(doc));
+    return inv.ctx.show(collectParts(inv.ctx.lib, only));
 }
 
 }  // namespace
