@@ -141,3 +141,38 @@ TEST_F(Rg640c, GpioAndI2cReadBackWithVornapiappAndTheLibrary)
     EXPECT_EQ(bytes[1], 0x07);
     EXPECT_EQ(EApiLibUnInitialize(), EAPI_STATUS_SUCCESS);
 }
+
+// The metrics of a board without the MCU: its GPIO, the connectivity, the
+// MCU's collectors up with nothing to read; the knobs that reach its parts.
+TEST_F(Rg640c, MetricsOfTheBoardAndItsFaultKnobs)
+{
+    const std::vector<std::string> parts = {"board", "gpio", "watchdog", "led", "modem", "failover"};
+    ASSERT_TRUE(simSet("expander.inputs", "0x05"));
+    ASSERT_TRUE(simSet("expander.latch", "0x90"));
+    ASSERT_TRUE(simSet("cell.modem.0.registration", "searching"));
+    Exposition e = metrics();
+    expectFailedParts(e, parts, {}, "", "default state");
+    const bool levels[8] = {true, false, true, false, true, false, false, true};
+    for (int pin = 0; pin < 8; ++pin) {
+        std::string p = "{pin=\"" + std::to_string(pin) + "\"}";
+        EXPECT_EQ(e.value("vornapi_gpio_level" + p), levels[pin] ? 1.0 : 0.0) << pin;
+        EXPECT_EQ(e.value("vornapi_gpio_output" + p), pin < 4 ? 0.0 : 1.0) << pin;
+    }
+    EXPECT_TRUE(e.has("vornapi_board_info{model=\"VORN RG640C\",manufacturer=\"Vornel Computer Inc.\",name=\"RG640C\","
+                      "revision=\"B1\",pnp_id=\"VRN\"}"));
+    EXPECT_EQ(e.value("vornapi_modem_registered{modem=\"0\"}"), 0.0);
+    EXPECT_EQ(e.value("vornapi_modem_registration_state{modem=\"0\",state=\"searching\"}"), 1.0);
+    // The MCU's collectors: nothing failed, nothing to show.
+    for (const char* family : {"vornapi_mcu_info", "vornapi_power_dc_input_volts", "vornapi_gsensor_present",
+                               "vornapi_wakeup_source_enabled", "vornapi_com_port_mode"})
+        EXPECT_EQ(e.count(family), 0u) << family;
+
+    expectKnobs(parts, {
+                           simKnob("expander.fail", "1", "0", {"gpio"}),
+                           simKnob("cell.fault.all", "exit=1", "", {"modem", "failover"}),
+                           toolKnob("/sbin/vorn_cellctl", false, {"modem"}, "EAPI_STATUS_UNSUPPORTED"),
+                           toolKnob("/sbin/linkswap", false, {"failover"}, "EAPI_STATUS_UNSUPPORTED"),
+                           // No MCU: its knobs reach nothing.
+                           simKnob("mcu.fault.busy", "-1", "0", {}),
+                       });
+}

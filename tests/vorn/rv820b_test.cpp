@@ -5,6 +5,7 @@
 // messages kept off standard output. Every JSON document vorn prints is
 // checked against the shipped schemas (the fixture).
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,7 +13,10 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 
 #include <vornapi/vornapi.h>
 
@@ -714,4 +718,231 @@ TEST_F(Rv820b, WatchdogServiceStartsTriggersAndStops)
     EXPECT_EQ(simGet("wdt.armed"), "0");  // stopped with the magic close
     EXPECT_EQ(simGet("board.resets"), "0");
     EXPECT_EQ(at(doc({"watchdog", "info"}), "/watchdog/service/value"), false);
+}
+
+// ---------------------------------------------------------------- metrics
+
+namespace {
+
+const std::vector<std::string> kRv820bParts = {"board", "watchdog", "led",  "mcu",  "rtc",   "power",   "sensors", "wakeup",
+                                               "dio",   "com",      "pcie", "sim",  "gsensor", "modem", "failover"};
+
+std::string seriesText(const Exposition& e)
+{
+    std::string s;
+    for (const auto& [series, value] : e.samples)
+        s += series + " " + value + "\n";
+    return s;
+}
+
+}  // namespace
+
+TEST_F(Rv820b, MetricsOfTheBoard)
+{
+    setBoard();
+    ASSERT_TRUE(simSet("cell.modem.0.roaming", "yes"));
+    Exposition e = metrics();
+    const double g = 9.80665;
+    const std::vector<std::pair<std::string, double>> want = {
+        {"vornapi_board_info{model=\"VORN RV820B\",manufacturer=\"Vornel Computer Inc.\",name=\"RV820B\",revision=\"A2\","
+         "pnp_id=\"VRN\"}", 1},
+        {"vornapi_library_info{version=\"1.0.0\",eapi_version=\"1.0.0\"}", 1},
+        {"vornapi_mcu_info{firmware=\"1.23\"}", 1},
+        {"vornapi_power_dc_input_volts", 12.6},
+        {"vornapi_power_on_delay_seconds", 30},
+        {"vornapi_power_off_delay_seconds", 10},
+        {"vornapi_power_low_battery_threshold_volts", 11.5},
+        {"vornapi_sensor_temperature_celsius{sensor=\"CPU_TEMP\"}", 45},
+        {"vornapi_sensor_temperature_celsius{sensor=\"SYS_TEMP\"}", 25},
+        {"vornapi_sensor_voltage_volts{sensor=\"VCC_3V3\"}", 3.3},
+        {"vornapi_sensor_voltage_volts{sensor=\"DC_IN\"}", 12.6},
+        {"vornapi_wakeup_source_enabled{source=\"di0\"}", 1},
+        {"vornapi_wakeup_source_enabled{source=\"di1\"}", 0},
+        {"vornapi_wakeup_source_enabled{source=\"ignition_off\"}", 1},
+        {"vornapi_wakeup_source_enabled{source=\"gsensor\"}", 1},
+        {"vornapi_wakeup_source_enabled{source=\"lte\"}", 0},
+        {"vornapi_wakeup_last_source{source=\"ignition_off\"}", 1},
+        {"vornapi_dio_input_level{input=\"di0\"}", 1},
+        {"vornapi_dio_input_level{input=\"di1\"}", 0},
+        {"vornapi_dio_input_level{input=\"di2\"}", 1},
+        {"vornapi_dio_output_level{output=\"do0\"}", 0},
+        {"vornapi_dio_output_level{output=\"do1\"}", 1},
+        {"vornapi_com_port_mode{port=\"1\",mode=\"rs232\"}", 1},
+        {"vornapi_com_port_mode{port=\"3\",mode=\"rs422\"}", 1},
+        {"vornapi_com_port_mode{port=\"4\",mode=\"rs485\"}", 1},
+        {"vornapi_com_port_enabled{port=\"3\"}", 0},
+        {"vornapi_com_port_enabled{port=\"4\"}", 1},
+        {"vornapi_pcie_mode{mode=\"sata\"}", 1},
+        {"vornapi_sim_selected{sim=\"sim2\"}", 1},
+        {"vornapi_gsensor_present", 1},
+        {"vornapi_gsensor_measuring", 1},
+        {"vornapi_gsensor_range_meters_per_second_squared", 2 * g},
+        // The samples plus the EEPROM record's calibration (vorn gsensor read).
+        {"vornapi_gsensor_acceleration_meters_per_second_squared{axis=\"y\"}", 0.496 * g},
+        {"vornapi_gsensor_acceleration_meters_per_second_squared{axis=\"z\"}", 1.009 * g},
+        {"vornapi_gsensor_alarm_enabled{axis=\"x\"}", 0},
+        {"vornapi_gsensor_alarm_triggered{axis=\"x\"}", 0},
+        {"vornapi_gsensor_alarm_threshold_meters_per_second_squared", 1.5 * g},
+        {"vornapi_watchdog_service_running", 0},
+        {"vornapi_modems", 1},
+        {"vornapi_modem_info{modem=\"0\",manufacturer=\"Vornel Wireless\",model=\"VW-LTE4 Cat-4\","
+         "firmware=\"VW4.02.07 2024-03-12 10:21:33\"}", 1},
+        {"vornapi_modem_registration_state{modem=\"0\",state=\"connected\"}", 1},
+        {"vornapi_modem_registered{modem=\"0\"}", 1},
+        {"vornapi_modem_connected{modem=\"0\"}", 1},
+        {"vornapi_modem_roaming{modem=\"0\"}", 1},
+        {"vornapi_modem_radio{modem=\"0\",radio=\"lte\"}", 1},
+        {"vornapi_modem_signal_ratio{modem=\"0\"}", 0.6},
+        {"vornapi_modem_rsrp_dbm{modem=\"0\",technology=\"lte\"}", -95.5},
+        {"vornapi_modem_rsrq_db{modem=\"0\",technology=\"lte\"}", -9.5},
+        {"vornapi_modem_keepalive_enabled", 1},
+        {"vornapi_failover_enabled", 1},
+        {"vornapi_failover_interface_priority{interface=\"wwan0\"}", 1},
+        {"vornapi_failover_interface_priority{interface=\"eth0\"}", 2},
+    };
+    for (const auto& [series, value] : want) {
+        ASSERT_TRUE(e.has(series)) << series << "\n" << seriesText(e);
+        EXPECT_NEAR(*e.value(series), value, 1e-9) << series;
+    }
+    expectFailedParts(e, kRv820bParts, {}, "", "default state");
+    // The clock stands at 2024-02-29T13:45:07Z: its offset from now.
+    double offset = *e.value("vornapi_mcu_clock_offset_seconds");
+    EXPECT_NEAR(offset, static_cast<double>(1709214307 - time(nullptr)), 5);
+    // Every collector took its time, the MCU's the longest of those three.
+    for (const char* c : {"board", "mcu", "gsensor", "modem", "failover"})
+        EXPECT_GT(*e.value(std::string("vornapi_collector_duration_seconds{collector=\"") + c + "\"}"), 0) << c;
+    // The measurements the modem does not report have no series; who uses
+    // the modem stays out.
+    EXPECT_EQ(e.count("vornapi_modem_rscp_dbm"), 0u);
+    RunResult r = vorn({"metrics"});
+    for (const char* secret : {"89001012012341234400", "001010123456700", "192.0.2.10", "01A2B3C4", "internet"})
+        EXPECT_EQ(r.out.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(Rv820b, MetricsTextfileIsReplacedWhole)
+{
+    char tmpl[] = "/tmp/vorn-textfile-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl, file = dir + "/vornapi.prom", other = dir + "/other";
+    writeFile(other, "keep\n");
+    ASSERT_EQ(symlink(other.c_str(), file.c_str()), 0);
+    mode_t old = umask(077);  // the file is 0644 whatever the umask
+    for (int round = 0; round < 2; ++round) {
+        RunResult r = vorn({"metrics", "--textfile", dir});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out + r.err, "");
+        struct stat st;
+        ASSERT_EQ(lstat(file.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << "round " << round;
+        EXPECT_EQ(st.st_mode & 07777, 0644u) << "round " << round;
+        Exposition e = parseExposition(readFile(file));
+        EXPECT_TRUE(e.problems.empty()) << problemText(e);
+        EXPECT_EQ(e.value("vornapi_up{collector=\"mcu\"}"), 1.0);
+        EXPECT_GT(e.samples.size(), 60u);
+        // The link's target is untouched, and nothing else is left in the folder.
+        EXPECT_EQ(readFile(other), "keep\n");
+        std::vector<std::string> names;
+        DIR* d = opendir(dir.c_str());
+        ASSERT_NE(d, nullptr);
+        while (dirent* ent = readdir(d))
+            if (std::string(ent->d_name) != "." && std::string(ent->d_name) != "..")
+                names.push_back(ent->d_name);
+        closedir(d);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"other", "vornapi.prom"}));
+    }
+    umask(old);
+
+    struct Case {
+        std::vector<std::string> words;
+        int status;
+        std::string err;  // the start of standard error
+    };
+    const std::vector<Case> cases = {
+        {{"metrics", "--textfile", dir + "/none"}, 1, "vorn: metrics: " + dir + "/none: No such file or directory\n"},
+        {{"metrics", "--textfile", other}, 1, "vorn: metrics: " + other + " is not a folder\n"},
+        {{"metrics", "--textfile", ""}, 2, "vorn: metrics: --textfile: give the textfile collector's folder\n"},
+        {{"metrics", "--textfile"}, 2, "vorn: metrics: --textfile: 1 required"},
+        {{"--json", "metrics"}, 2, "{\"schema\":1,\"kind\":\"error\",\"exit\":2,\"status\":null,\"message\":\"metrics: the metrics"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = vorn(c.words);
+        EXPECT_EQ(r.status, c.status) << joined(c.words) << "\n" << r.err;
+        EXPECT_EQ(r.out, "") << joined(c.words);
+        EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << joined(c.words);
+    }
+    removeFile(file);
+    removeFile(other);
+    ASSERT_EQ(rmdir(dir.c_str()), 0);
+}
+
+// promtool accepts the metrics under every fault knob that reaches a part,
+// and each knob fails exactly the parts it reaches: their collectors' up is
+// 0 and their series are gone, every other part keeps its series.
+namespace {
+
+const std::vector<std::string> kMcuParts = {"mcu", "rtc", "power", "sensors", "wakeup", "dio", "com", "pcie", "sim"};
+
+std::vector<std::string> plus(std::vector<std::string> a, const std::string& b)
+{
+    a.push_back(b);
+    return a;
+}
+
+}  // namespace
+
+TEST_F(Rv820b, MetricsUnderEveryMcuFaultKnob)
+{
+    // The healthy board first: the sensor records and the calibration are
+    // read once and kept in their files, as on a board in service.
+    expectFailedParts(metrics(), kRv820bParts, {}, "", "healthy");
+    const std::vector<MetricsKnob> knobs = {
+        simKnob("mcu.fault.notready", "-1", "0", kMcuParts),
+        simKnob("mcu.fault.busy", "-1", "0", kMcuParts),
+        simKnob("mcu.fault.busy", "1", "0", {"mcu"}),  // the first exchange only: one part
+        simKnob("mcu.fault.nak.status", "-1", "0", kMcuParts),
+        // The accelerometer exchanges read no status: the knobs of the reply
+        // itself reach the G-sensor too.
+        simKnob("mcu.fault.format", "-1", "0", plus(kMcuParts, "gsensor")),
+        simKnob("mcu.fault.netfn", "-1", "0", plus(kMcuParts, "gsensor")),
+        simKnob("mcu.fault.cmd", "-1", "0", plus(kMcuParts, "gsensor")),
+        simKnob("mcu.fault.cc", "*:*:0xC1", "", plus(kMcuParts, "gsensor")),
+        simKnob("mcu.fault.short", "-1", "0", plus(kMcuParts, "gsensor")),
+        simKnob("mcu.fault.nak", "-1", "0", plus(kMcuParts, "gsensor")),
+        simKnob("mcu.fault.nak.request", "-1", "0", plus(kMcuParts, "gsensor")),
+        // Only the accelerometer's replies check the count, and only its
+        // register image comes in parts (the sensor records are in their file).
+        simKnob("mcu.fault.count", "-1", "0", {"gsensor"}),
+        simKnob("mcu.fault.marker", "2", "0", {"gsensor"}),
+        simKnob("mcu.fault.nak.next", "-1", "0", {"gsensor"}),
+        simKnob("accel.fault.nak", "-1", "0", {"gsensor"}),
+        // Another chip: read, and not the accelerometer.
+        simKnob("accel.fault.chipid", "0x00", "", {}),
+    };
+    expectKnobs(kRv820bParts, knobs);
+    EXPECT_EQ(metrics().value("vornapi_gsensor_present"), 1.0);
+    simSet("accel.fault.chipid", "0x00");
+    EXPECT_EQ(metrics().value("vornapi_gsensor_present"), 0.0);
+}
+
+TEST_F(Rv820b, MetricsUnderEveryToolFaultKnob)
+{
+    const std::vector<MetricsKnob> knobs = {
+        simKnob("cell.fault.all", "exit=1", "", {"modem", "failover"}),  // the keep-alive is the modem tool's
+        simKnob("cell.fault.all", "signal=9", "", {"modem", "failover"}),
+        simKnob("cell.fault.iccid", "exit=1", "", {"modem"}),  // not exported, yet the part failed
+        // A registration state the modem tool reports: the part is read.
+        {"cell.fault.attach_status=word=searching",
+         [] { ASSERT_TRUE(simSet("cell.fault.attach_status", "word=searching")); },
+         [] { ASSERT_TRUE(simSet("cell.fault.attach_status", "")); }, {}, "",
+         [](const Exposition& e) {
+             EXPECT_EQ(e.value("vornapi_modem_registration_state{modem=\"0\",state=\"searching\"}"), 1.0);
+             EXPECT_EQ(e.value("vornapi_modem_registered{modem=\"0\"}"), 0.0);
+         }},
+        toolKnob("/sbin/vorn_cellctl", false, {"modem"}, "EAPI_STATUS_UNSUPPORTED"),
+        toolKnob("/sbin/vorn_cellctl", true, {"modem", "failover"}),
+        toolKnob("/sbin/linkswap", false, {"failover"}, "EAPI_STATUS_UNSUPPORTED"),
+        toolKnob("/sbin/linkswap", true, {"failover"}),
+    };
+    expectKnobs(kRv820bParts, knobs);
 }

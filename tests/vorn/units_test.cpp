@@ -1,15 +1,20 @@
-// vorn's pure parts, without a board: the renderers of the data model, the
-// reading of values from the command line, and the capture that keeps the
-// library's output (and its children's) off vorn's standard output.
+// vorn's pure parts, without a board: the renderers of the data model (text,
+// JSON and the Prometheus metrics), the reading of values from the command
+// line, and the capture that keeps the library's output (and its children's)
+// off vorn's standard output.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "capture.h"
 #include "cli.h"
+#include "exposition.h"
 #include "parse.h"
 #include "render.h"
 
@@ -269,4 +274,244 @@ TEST(VornCapture, KeepsTheLibrarysOutputOffStandardOutput)
     EXPECT_EQ(std::string(buf, n > 0 ? static_cast<size_t>(n) : 0), "vorn's own\n");
     EXPECT_EQ(lines, (std::vector<std::string>{"mcui_comport_init: control bits = 0x55", "Error: Sending messages failed",
                                                "from a child", "to stderr", "no line end"}));
+}
+
+// ---------------------------------------------------------------- metrics
+
+namespace {
+
+Part part(const char* name, std::vector<Reading> readings, std::vector<Collection> collections = {})
+{
+    Part p;
+    p.name = name;
+    p.title = name;
+    for (Reading& r : readings) {
+        if (r.failure)
+            p.noteFailure(*r.failure);
+        p.readings.push_back(std::move(r));
+    }
+    p.collections = std::move(collections);
+    return p;
+}
+
+Part absentPart(const char* name)
+{
+    Part p;
+    p.name = name;
+    Failure why;
+    why.status = EAPI_STATUS_UNSUPPORTED;
+    why.subject = name;
+    p.markAbsent(why);
+    return p;
+}
+
+Failure failure(uint32_t status, const char* subject)
+{
+    Failure f;
+    f.status = status;
+    f.subject = subject;
+    return f;
+}
+
+vorntest::Exposition render(const std::vector<Part>& parts, const std::vector<double>& seconds = {})
+{
+    std::string text = metricsText(Document{"status", "", parts}, seconds);
+    vorntest::Exposition e = vorntest::parseExposition(text);
+    EXPECT_TRUE(e.problems.empty()) << vorntest::problemText(e) << text;
+    return e;
+}
+
+}  // namespace
+
+// Each collector's up and time follow its parts: a failed part sets its
+// collector's up to 0 and leaves out its own series only; an absent part
+// counts as read and has no series.
+TEST(VornMetrics, CollectorsFollowTheirParts)
+{
+    Reading lost = failed("time", "Time", Unit::None, failure(EAPI_STATUS_ERROR, "rtc"));
+    std::vector<Part> parts = {
+        part("board", {reading("model", "", std::string("VORN RV820B")), reading("serial", "", Value()),
+                       reading("library_version", "", std::string("1.0.0")),
+                       reading("cpu_temperature", "", 48.5, Unit::Celsius)}),
+        part("mcu", {reading("firmware_version", "", std::string("1.23"))}),
+        // A part with one failed reading: its other reading is left out too.
+        part("rtc", {lost, reading("offset", "", int64_t{-4}, Unit::Second)}),
+        part("power", {reading("dc_in", "", 12.6, Unit::Volt), reading("power_on_delay", "", int64_t{30}, Unit::Second),
+                       reading("low_battery_threshold", "", Value(), Unit::Volt)}),
+        absentPart("gsensor"),
+        absentPart("gpio"),
+        part("modem", {failed("count", "", Unit::None, failure(EAPI_STATUS_UNSUPPORTED, "modem"))}),
+        part("failover", {flag("enabled", "", true, "on", "off"), reading("group", "", Names{"wwan0", "eth0"})}),
+    };
+    const std::vector<double> seconds = {0.5, 0.25, 0.125, 1.0, 0.0625, 0.03125, 2.0, 0.25};
+    vorntest::Exposition e = render(parts, seconds);
+    const std::vector<std::pair<std::string, std::string>> want = {
+        {"vornapi_up{collector=\"board\"}", "1"},
+        {"vornapi_up{collector=\"mcu\"}", "0"},
+        {"vornapi_up{collector=\"gsensor\"}", "1"},
+        {"vornapi_up{collector=\"modem\"}", "0"},
+        {"vornapi_up{collector=\"failover\"}", "1"},
+        {"vornapi_collector_duration_seconds{collector=\"board\"}", "0.53125"},  // board and gpio
+        {"vornapi_collector_duration_seconds{collector=\"mcu\"}", "1.375"},      // mcu, rtc, power
+        {"vornapi_collector_duration_seconds{collector=\"gsensor\"}", "0.0625"},
+        {"vornapi_collector_duration_seconds{collector=\"modem\"}", "2"},
+        {"vornapi_collector_duration_seconds{collector=\"failover\"}", "0.25"},
+        {"vornapi_part_failed{collector=\"mcu\",part=\"rtc\",status=\"EAPI_STATUS_ERROR\"}", "1"},
+        {"vornapi_part_failed{collector=\"modem\",part=\"modem\",status=\"EAPI_STATUS_UNSUPPORTED\"}", "1"},
+        {"vornapi_board_info{model=\"VORN RV820B\"}", "1"},
+        {"vornapi_library_info{version=\"1.0.0\"}", "1"},
+        {"vornapi_board_temperature_celsius{sensor=\"cpu\"}", "48.5"},
+        {"vornapi_mcu_info{firmware=\"1.23\"}", "1"},
+        {"vornapi_power_dc_input_volts", "12.6"},
+        {"vornapi_power_on_delay_seconds", "30"},
+        {"vornapi_failover_enabled", "1"},
+        {"vornapi_failover_interface_priority{interface=\"wwan0\"}", "1"},
+        {"vornapi_failover_interface_priority{interface=\"eth0\"}", "2"},
+    };
+    for (const auto& [series, value] : want) {
+        ASSERT_TRUE(e.has(series)) << series;
+        EXPECT_EQ(e.samples.at(series), value) << series;
+    }
+    // Exactly these: nothing of the failed parts, the absent ones or the
+    // readings without a value.
+    EXPECT_EQ(e.samples.size(), want.size());
+    for (const char* family : {"vornapi_mcu_clock_offset_seconds", "vornapi_modems", "vornapi_gpio_level",
+                               "vornapi_power_low_battery_threshold_volts", "vornapi_gsensor_present"})
+        EXPECT_EQ(e.count(family), 0u) << family;
+    EXPECT_EQ(e.families.front(), "vornapi_up");
+}
+
+// Values become base units; states are a label of a sample whose value is 1,
+// sets of names one sample per name; a series never appears twice.
+TEST(VornMetrics, UnitsStatesAndSets)
+{
+    auto sensor = [](const char* name, double v, Unit u) { return Item{std::string(name), {reading("reading", "", v, u)}}; };
+    auto modemItem = [](const char* key, Value registration) {
+        return Item{std::string(key),
+                    {reading("name", "", std::string("VW-LTE4")), reading("imsi", "", std::string("001010123456700")),
+                     reading("iccid", "", std::string("89001012012341234400")),
+                     reading("ipv4_address", "", std::string("192.0.2.10")), reading("registration", "", registration),
+                     reading("signal", "", int64_t{60}, Unit::Percent),
+                     reading("lte_rsrp", "", -95.5, Unit::DecibelMilliwatt), reading("gsm_rssi", "", Value())}};
+    };
+    std::vector<Part> parts = {
+        part("sensors", {},
+             {Collection{"sensors", "sensor", "", "",
+                         {sensor("BOIL", 212, Unit::Fahrenheit), sensor("ROOM", 300, Unit::Kelvin),
+                          sensor("DC_IN", 12.6, Unit::Volt), sensor("FAN", 3000, Unit::Rpm),
+                          sensor("ODD", std::nan(""), Unit::None), sensor("HOT", std::numeric_limits<double>::infinity(), Unit::Celsius),
+                          sensor("DC_IN", 99, Unit::Volt)}}}),  // a second record of the same name
+        part("wakeup", {reading("enabled", "", Names{"di0", "gsensor", "0x200", "di0"}),
+                        reading("last", "", Names{"ignition_on"})}),
+        part("gsensor", {reading("x", "", 0.5, Unit::StandardGravity), reading("range", "", int64_t{2}, Unit::StandardGravity),
+                         reading("alarm_axes", "", Names{"x", "z"}), reading("alarm_triggered", "", Names{"z"}),
+                         reading("y", "", Value(), Unit::StandardGravity)}),
+        part("com", {}, {Collection{"ports", "port", "", "",
+                                    {Item{int64_t{1}, {reading("mode", "", std::string("rs485")), flag("enabled", "", std::nullopt, "", "")}},
+                                     Item{int64_t{3}, {reading("mode", "", Value()), flag("enabled", "", true, "", "")}}}}}),
+        part("modem", {reading("count", "", int64_t{3})},
+             {Collection{"modems", "modem", "", "",
+                         {modemItem("0", std::string("searching")), modemItem("1", std::string("connecting")),
+                          modemItem("2", Value())}}}),
+        part("failover", {reading("group", "", Names{"wwan0", "eth0", "wwan0"})}),
+    };
+    vorntest::Exposition e = render(parts);
+    const std::vector<std::pair<std::string, std::string>> want = {
+        {"vornapi_sensor_temperature_celsius{sensor=\"BOIL\"}", "100"},
+        {"vornapi_sensor_temperature_celsius{sensor=\"ROOM\"}", "26.85"},
+        {"vornapi_sensor_temperature_celsius{sensor=\"HOT\"}", "+Inf"},
+        {"vornapi_sensor_voltage_volts{sensor=\"DC_IN\"}", "12.6"},  // the first of the two
+        {"vornapi_sensor_fan_rpm{sensor=\"FAN\"}", "3000"},
+        {"vornapi_sensor_value{sensor=\"ODD\"}", "NaN"},
+        {"vornapi_wakeup_source_enabled{source=\"di0\"}", "1"},
+        {"vornapi_wakeup_source_enabled{source=\"di1\"}", "0"},
+        {"vornapi_wakeup_source_enabled{source=\"gsensor\"}", "1"},
+        {"vornapi_wakeup_source_enabled{source=\"pmic\"}", "0"},
+        {"vornapi_wakeup_source_enabled{source=\"0x200\"}", "1"},
+        {"vornapi_wakeup_last_source{source=\"ignition_on\"}", "1"},
+        {"vornapi_gsensor_acceleration_meters_per_second_squared{axis=\"x\"}", "4.903325"},
+        {"vornapi_gsensor_range_meters_per_second_squared", "19.6133"},
+        {"vornapi_gsensor_alarm_enabled{axis=\"x\"}", "1"},
+        {"vornapi_gsensor_alarm_enabled{axis=\"y\"}", "0"},
+        {"vornapi_gsensor_alarm_triggered{axis=\"z\"}", "1"},
+        {"vornapi_gsensor_alarm_triggered{axis=\"x\"}", "0"},
+        {"vornapi_com_port_mode{port=\"1\",mode=\"rs485\"}", "1"},
+        {"vornapi_com_port_enabled{port=\"3\"}", "1"},
+        {"vornapi_modems", "3"},
+        {"vornapi_modem_info{modem=\"0\",model=\"VW-LTE4\"}", "1"},
+        {"vornapi_modem_registration_state{modem=\"0\",state=\"searching\"}", "1"},
+        {"vornapi_modem_registered{modem=\"0\"}", "0"},
+        {"vornapi_modem_registration_state{modem=\"1\",state=\"connecting\"}", "1"},
+        {"vornapi_modem_registered{modem=\"1\"}", "1"},
+        {"vornapi_modem_signal_ratio{modem=\"1\"}", "0.6"},
+        {"vornapi_modem_rsrp_dbm{modem=\"2\",technology=\"lte\"}", "-95.5"},
+        {"vornapi_failover_interface_priority{interface=\"wwan0\"}", "1"},
+        {"vornapi_failover_interface_priority{interface=\"eth0\"}", "2"},
+    };
+    for (const auto& [series, value] : want) {
+        ASSERT_TRUE(e.has(series)) << series;
+        EXPECT_EQ(e.samples.at(series), value) << series;
+    }
+    EXPECT_EQ(e.count("vornapi_sensor_voltage_volts"), 1u);
+    EXPECT_EQ(e.count("vornapi_wakeup_source_enabled"), 10u);  // nine sources and the unknown bit
+    EXPECT_EQ(e.count("vornapi_gsensor_acceleration_meters_per_second_squared"), 1u);  // y has no value
+    EXPECT_EQ(e.count("vornapi_com_port_mode"), 1u);
+    EXPECT_EQ(e.count("vornapi_com_port_enabled"), 1u);
+    EXPECT_EQ(e.count("vornapi_modem_registered"), 2u);  // modem 2's state is no word vorn knows
+    EXPECT_EQ(e.count("vornapi_modem_rssi_dbm"), 0u);
+    EXPECT_EQ(e.count("vornapi_failover_interface_priority"), 2u);
+    // Who uses the modem stays out: no IMSI, ICCID or address.
+    std::string text = metricsText(Document{"status", "", parts}, {});
+    for (const char* secret : {"001010123456700", "89001012012341234400", "192.0.2.10"})
+        EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+}
+
+// Texts from the board become label values Prometheus reads: escaped, valid
+// UTF-8, no control characters.
+TEST(VornMetrics, LabelValuesAreEscapedAndValid)
+{
+    struct Case {
+        std::string model;
+        std::string label;  // as printed between the quotes
+    };
+    const Case cases[] = {
+        {"VORN RV820B", "VORN RV820B"},
+        {"a\"b", "a\\\"b"},
+        {"back\\slash", "back\\\\slash"},
+        {"two\nlines", "two?lines"},
+        {"tab\there\x7f", "tab?here?"},
+        {"25 \xC2\xB0" "C", "25 \xC2\xB0" "C"},           // a valid two-byte character stays
+        {"\xFF" "x", "\xEF\xBF\xBD" "x"},                  // no UTF-8 byte
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // an overlong form
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+        {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // cut short
+    };
+    for (const Case& c : cases) {
+        vorntest::Exposition e = render({part("board", {reading("model", "", c.model)})});
+        std::string series = "vornapi_board_info{model=\"" + c.label + "\"}";
+        EXPECT_TRUE(e.has(series)) << series;
+    }
+}
+
+// The guide freezes the names: every family the exposition may hold is in
+// docs/metrics.md, and every name the guide's tables give is a family.
+TEST(VornMetrics, EveryFamilyIsInTheGuide)
+{
+    FILE* f = fopen(VORN_METRICS_GUIDE, "r");
+    ASSERT_NE(f, nullptr) << VORN_METRICS_GUIDE;
+    std::string guide;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;)
+        guide.append(buf, n);
+    fclose(f);
+    std::vector<std::string> families = metricsFamilies();
+    for (const std::string& name : families)
+        EXPECT_NE(guide.find("| `" + name + "`"), std::string::npos) << name << " is not in the guide's tables";
+    for (size_t at = 0; (at = guide.find("| `vornapi_", at)) != std::string::npos;) {
+        size_t end = guide.find('`', at + 3);
+        std::string name = guide.substr(at + 3, end - at - 3);
+        name = name.substr(0, name.find('{'));
+        EXPECT_NE(std::find(families.begin(), families.end(), name), families.end()) << name << " is no family";
+        at = end;
+    }
 }
