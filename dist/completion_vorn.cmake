@@ -44,6 +44,8 @@ foreach(c IN LISTS VORN_COMMANDS)
       if(NOT VORN_${a}_meta STREQUAL "")
         if(w STREQUAL "" AND VORN_${a}_meta STREQUAL "FILE")
           set(w "<file>")
+        elseif(w STREQUAL "" AND VORN_${a}_meta STREQUAL "DIR")
+          set(w "<dir>")
         endif()
         string(APPEND values "    [\"${words} ${name}\"]=\"${w}\"\n")
       endif()
@@ -107,6 +109,10 @@ _vorn()
         words=\${_vorn_values[\"\$path \$prev\"]}
         if [[ \$words == '<file>' ]]; then
             COMPREPLY=(\$(compgen -f -- \"\$cur\"))
+            return
+        fi
+        if [[ \$words == '<dir>' ]]; then
+            COMPREPLY=(\$(compgen -d -- \"\$cur\"))
             return
         fi
     elif [[ \$cur == -* ]]; then

@@ -48,6 +48,9 @@ vorn modem profile|reset
 vorn status --only|board mcu rtc power sensors wakeup dio com pcie sim gsensor gpio watchdog led boot storage backlight modem failover
 END
 [ "$(complete_words vorn po)" = power ] || fail "completion of po"
+[ "$(complete_words vorn metrics --text)" = --textfile ] || fail "completion of --text"
+mkdir -p "$WORK/comp/folder" && touch "$WORK/comp/file"
+[ "$(cd "$WORK/comp" && complete_words vorn metrics --textfile "")" = folder ] || fail "completion of --textfile: folders only"
 [ "$(complete_words vorn power set --on)" = --on-delay ] || fail "completion of --on"
 
 # The package of the tool alone.
@@ -66,4 +69,32 @@ diff <(cd "$SCHEMAS" && ls) <(cd "$WORK/root/usr/share/vorn/schemas" && ls) >&2 
 if readelf -d "$WORK/root/usr/bin/vorn" | grep NEEDED | grep -v -e 'libc\.so\.6' -e 'libm\.so\.6' -e 'ld-linux'; then
     fail "vorn needs more than the C library (libc6)"
 fi
+# Fleet telemetry: the systemd units, the shutdown hook, the tmpfiles.d line
+# and the example alert rules are in the package; the units are those the
+# build made (with the installed vorn's path), systemd-analyze verify finds
+# nothing to say about them (the manual they name is the package's), their
+# sandbox keeps systemd's exposure score low, and promtool accepts the rules.
+unit=usr/lib/systemd/system/vornapi-metrics.service
+hook=usr/lib/systemd/system-shutdown/vornapi-mcu-notify
+for f in $unit usr/lib/systemd/system/vornapi-metrics.timer $hook usr/lib/tmpfiles.d/vornapi-metrics.conf \
+    usr/share/doc/vorn/examples/vornapi-alerts.yml; do
+    [ -f "$WORK/root/$f" ] || fail "$f not packaged"
+done
+[ -x "$WORK/root/$hook" ] || fail "$hook is not executable"
+[ "$(stat -c %a "$WORK/root/$unit")" = 644 ] || fail "$unit is not mode 644"
+grep -qx 'ExecStart=/usr/bin/vorn metrics --textfile /var/lib/prometheus/node-exporter' "$WORK/root/$unit" ||
+    fail "$unit does not run /usr/bin/vorn"
+grep -qx 'vorn=/usr/bin/vorn' "$WORK/root/$hook" || fail "$hook does not run /usr/bin/vorn"
+for f in "$unit" "$hook"; do
+    diff <(sed "s#$BUILD/vorn/vorn#/usr/bin/vorn#" "$BUILD/vorn/dist/${f##*/}") "$WORK/root/$f" >&2 ||
+        fail "$f is not the unit of the build"
+done
+verify=$(MANPATH="$WORK/root/usr/share/man" systemd-analyze verify "$BUILD/vorn/dist/vornapi-metrics.service" \
+    "$BUILD/vorn/dist/vornapi-metrics.timer" 2>&1) || fail "systemd-analyze verify: $verify"
+[ -z "$verify" ] || fail "systemd-analyze verify: $verify"
+systemd-analyze security --offline=true --threshold=20 "$BUILD/vorn/dist/vornapi-metrics.service" >"$WORK/security" 2>&1 ||
+    { cat "$WORK/security" >&2; fail "the service's exposure is above 2.0"; }
+promtool check rules "$WORK/root/usr/share/doc/vorn/examples/vornapi-alerts.yml" >"$WORK/rules" 2>&1 ||
+    { cat "$WORK/rules" >&2; fail "promtool check rules"; }
+
 echo "vorn: manual ($commands commands), completion and package good"
