@@ -23,6 +23,10 @@
 // (tests/vorn counts nothing; `strace -f -e execve vorn --json status`
 // shows the same runs.)
 //
+// `vorn metrics` against `vorn --json status`: the same parts read by the
+// same collectors, the Prometheus renderer in place of the JSON one, both in
+// the same run on the same board; each with its peak resident set.
+//
 // `vorn info` against `vornapiapp getvalue 3`: the same process start and
 // library initialisation; info reads the board's name and revision too,
 // which the library does with two more cat runs through the shell:
@@ -30,10 +34,13 @@
 // asks.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -127,13 +134,47 @@ void runOrFail(benchmark::State &st, const std::vector<std::string> &argv)
         st.SkipWithError((argv[0] + " failed: " + r.err).c_str());
 }
 
-void BM_VornStatusJson(benchmark::State &st)
+// Runs a command to its end, its output to /dev/null; its peak resident
+// set in KiB (wait4: the process's own, or its largest child's when that is
+// larger), or -1 when it could not run or failed.
+long runPeak(benchmark::State &st, std::vector<std::string> args)
 {
-    runOrFail(st, {VORN_EXE, "--json", "status"});  // warm-up: the record and calibration files
-    for (auto _ : st)
-        runOrFail(st, {VORN_EXE, "--json", "status"});
+    std::vector<char *> argv;
+    for (auto &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    int status = 0;
+    struct rusage ru = {};
+    if (rc != 0 || wait4(pid, &status, 0, &ru) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        st.SkipWithError((args[0] + " " + args[1] + " failed").c_str());
+        return -1;
+    }
+    return ru.ru_maxrss;
 }
+
+// vorn --json status and vorn metrics read the same parts (every reading of
+// the board) and differ in their renderer only.
+void timedWithPeak(benchmark::State &st, const std::vector<std::string> &argv)
+{
+    runPeak(st, argv);  // warm-up: the record and calibration files
+    long peak = 0;
+    for (auto _ : st)
+        peak = std::max(peak, runPeak(st, argv));
+    st.counters["peak_kib"] = static_cast<double>(peak);
+}
+
+void BM_VornStatusJson(benchmark::State &st) { timedWithPeak(st, {VORN_EXE, "--json", "status"}); }
 BENCHMARK(BM_VornStatusJson)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_VornMetrics(benchmark::State &st) { timedWithPeak(st, {VORN_EXE, "metrics"}); }
+BENCHMARK(BM_VornMetrics)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_VornStatusFloor(benchmark::State &st)
 {
