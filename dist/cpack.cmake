@@ -7,6 +7,12 @@
 #   vornapiapp      tool: vornapiapp, its man page and bash completion
 #   vornsim         simulator: launcher, device shim, modem and failover tool
 #                   substitutes (in /usr/libexec/vornsim), man page, completion
+#   vorn            vorn: the companion tool, its JSON Schemas, man page and
+#                   completion (it holds the library's code: no dependency on
+#                   libvornapi1); its fleet telemetry: vornapi-metrics.service
+#                   and .timer (enabled by the operator), the system-shutdown
+#                   hook that tells the MCU, a tmpfiles.d line and example
+#                   Prometheus alert rules (docs/fleet.md)
 # `cpack -G DEB` in the build folder writes them; the architecture follows
 # the build's target (amd64, arm64).
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
@@ -57,7 +63,7 @@ set(CPACK_PACKAGE_CONTACT "${VORN_PACKAGE_CONTACT}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_COMPONENTS_ALL runtime development tool simulator)
+set(CPACK_COMPONENTS_ALL runtime development tool simulator vorn)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -102,5 +108,19 @@ set(CPACK_COMPONENT_SIMULATOR_DESCRIPTION "simulator of the Vornel ARM64 boards
  simulated board on a PC: a private mount namespace, a device shim for the
  i2c-dev and watchdog ioctls, board models and substitutes of the modem and
  failover tools, kept in /usr/libexec/vornsim off the search path.")
+
+set(CPACK_DEBIAN_VORN_PACKAGE_NAME vorn)
+set(CPACK_DEBIAN_VORN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_VORN_PACKAGE_SUGGESTS "jq, prometheus-node-exporter")
+set(CPACK_COMPONENT_VORN_DESCRIPTION "every function of a Vornel board by name, for people and scripts
+ vorn reads and sets the board's functions by name, the RV820B's MCU
+ functions included (clock, power, sensors, wakeup, digital I/O, COM and
+ SIM modes, accelerometer), as aligned text or, with --json, as one JSON
+ document whose schema ships in /usr/share/vorn/schemas.
+ .
+ vorn metrics writes the board's readings for node_exporter's textfile
+ collector; vornapi-metrics.timer runs it every minute once enabled. A
+ system-shutdown hook tells the RV820B's MCU of every power-off and
+ reboot.")
 
 include(CPack)
