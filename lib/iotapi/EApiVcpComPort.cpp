@@ -54,6 +54,7 @@ EApiStatus_t VornVcpComPortRead(uint32_t Id, void *pBuffer, uint32_t BufLen, uin
     TRACE(" \n");
     API_CHECK_INITIALIZED();
     if (BufLen < ByteCnt) {
+        // Traced under the name as it is, capital letter kept.
         LOGFILE("VornVcpComPortRead() ERROR EAPI_STATUS_MORE_DATA with BufLen:%d,ByteCnt:%d\n", BufLen, ByteCnt);
         return EAPI_STATUS_MORE_DATA;
     }

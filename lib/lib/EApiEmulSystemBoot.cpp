@@ -34,6 +34,8 @@ static_assert(std::size(kGetters) == VORN_ID_SYSTEM_BOOT_RESTART + 1);
 
 }  // namespace
 
+// The two functions trace under the names eApiSystemBootSetEmul and
+// eApiSystemBootGetEmul, not their own, so those are written out.
 extern "C" {
 
 EApiStatus_t VornSystemBootSetEmul(uint32_t Id, uint32_t Frequency, uint32_t DayofMonth,

@@ -54,21 +54,21 @@ struct Limit {
 
 // What both start functions do before they start: refuse a running
 // watchdog, read the capability into the saved maxima and check the limits.
-// `func` is the reporting function, `trace` its trace name. Returns
-// EAPI_STATUS_SUCCESS when the start may go on.
-EApiStatus_t startChecks(const char *func, const char *trace, std::initializer_list<Limit> limits)
+// `func` is the reporting and tracing function. Returns EAPI_STATUS_SUCCESS
+// when the start may go on.
+EApiStatus_t startChecks(const char *func, std::initializer_list<Limit> limits)
 {
-    LOGFILE("%s() going to get status. \n", trace);
+    TRACE_OF(func, " going to get status. \n");
     if (VornWDogGetStatus() == VORN_WATCHDOG_ENABLED) {
         siFormattedMessage_SC('E', kSrc, func, __LINE__, EAPI_STATUS_RUNNING, "%s\n",
                               "Watchdog alread runing, need to stop before starting");
         return EAPI_STATUS_RUNNING;
     }
-    LOGFILE("%s() get cap. \n", trace);
+    TRACE_OF(func, " get cap. \n");
     uint32_t pMaxDelay = 0, pMaxEventTimeout = 0, pMaxResetTimeout = 0;
     VornWdtStatus_t ret = VornWDogGetCap(&pMaxDelay, &pMaxEventTimeout, &pMaxResetTimeout);
-    LOGFILE("%s() get cap. ret:0x%02x, pMaxDelay:%d, pMaxEventTimeout:%d, pMaxResetTimeout:%d\n",
-            trace, ret, pMaxDelay, pMaxEventTimeout, pMaxResetTimeout);
+    TRACE_OF(func, " get cap. ret:0x%02x, pMaxDelay:%d, pMaxEventTimeout:%d, pMaxResetTimeout:%d\n",
+             ret, pMaxDelay, pMaxEventTimeout, pMaxResetTimeout);
     if (vorn::emulMap(kStartCap, kSrc, func, __LINE__, ret) != EAPI_STATUS_SUCCESS)
         return EAPI_STATUS_ERROR;
     WDTMaxDelay = pMaxDelay;
@@ -107,7 +107,7 @@ EApiStatus_t EApiWDogGetCapEmul(uint32_t *pMaxDelay, uint32_t *pMaxEventTimeout,
 EApiStatus_t EApiWDogStartEmul(uint32_t Delay, uint32_t EventTimeout, uint32_t ResetTimeout)
 {
     vorn::MutexGuard g(wdtMutex);
-    EApiStatus_t ret = startChecks(__func__, "eApiWDogStartEmul",
+    EApiStatus_t ret = startChecks(__func__,
                                    {{Delay, &WDTMaxDelay, "(Delay>pMaxDelay)"},
                                     {EventTimeout, &WDTMaxEventTimeout, "(EventTimeout>pMaxEventTimeout)"},
                                     {ResetTimeout, &WDTMaxResetTimeout, "(ResetTimeout>pMaxResetTimeout)"}});
@@ -123,7 +123,7 @@ EApiStatus_t EApiWDogStartEmul(uint32_t Delay, uint32_t EventTimeout, uint32_t R
 EApiStatus_t EApiWDogStartWdtServiceEmul(uint32_t Delay, uint32_t ResetTimeout)
 {
     vorn::MutexGuard g(wdtMutex);
-    EApiStatus_t ret = startChecks(__func__, "eApiWDogStartWdtServiceEmul",
+    EApiStatus_t ret = startChecks(__func__,
                                    {{Delay, &WDTMaxDelay, "(Delay>pMaxDelay)"},
                                     {ResetTimeout, &WDTMaxResetTimeout, "(ResetTimeout>pMaxResetTimeout)"}});
     if (ret != EAPI_STATUS_SUCCESS)

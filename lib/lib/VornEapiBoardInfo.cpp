@@ -24,21 +24,21 @@ static_assert(kPnpId == 0x4E5A, "Vornel PnP id");
 constexpr uint32_t kVersion_1_0_0 = 0x01000000;
 
 // First line of a /proc file, read through its fixed command line.
-VornBoardInfoStatus_t procFirstLine(const char *traceName, const char *path, const char *command,
+VornBoardInfoStatus_t procFirstLine(const char *func, const char *path, const char *command,
                                     char *pBuffer, uint32_t *pBufLen)
 {
     char StringPtr[128];
     memset(StringPtr, 0, sizeof StringPtr);
     if (!vorn::fileReadable(path)) {
-        LOGFILE("%s() ERROR cannot read:%s \n", traceName, path);
+        TRACE_OF(func, " ERROR cannot read:%s \n", path);
         return EAPI_STATUS_UNSUPPORTED;
     }
     if (!vorn::readFirstLine(command, StringPtr, sizeof StringPtr)) {
-        LOGFILE("%s() ERROR on fName:NULL\n", traceName);
+        TRACE_OF(func, " ERROR on fName:NULL\n");
         return EAPI_STATUS_UNSUPPORTED;
     }
     if (strlen(StringPtr) == 0) {
-        LOGFILE("%s() ERROR on strlen(StringPtr):%d\n", traceName, static_cast<int>(strlen(StringPtr)));
+        TRACE_OF(func, " ERROR on strlen(StringPtr):%d\n", static_cast<int>(strlen(StringPtr)));
         return EAPI_STATUS_UNSUPPORTED;
     }
     return vorn::copyStringRule(StringPtr, pBuffer, *pBufLen, pBufLen);
@@ -65,14 +65,14 @@ VornBoardInfoStatus_t VornInfoGetBoardManufacturerStr(char *pBuffer, uint32_t *p
 VornBoardInfoStatus_t VornInfoGetBoardNameStr(char *pBuffer, uint32_t *pBufLen)
 {
     TRACE(" *pBufLen:%d\n", *pBufLen);
-    return procFirstLine("vornInfoGetBoardNameStr", "/proc/boardinfo", "cat /proc/boardinfo",
+    return procFirstLine(__func__, "/proc/boardinfo", "cat /proc/boardinfo",
                          pBuffer, pBufLen);
 }
 
 VornBoardInfoStatus_t VornInfoGetBoardHWRevisionStr(char *pBuffer, uint32_t *pBufLen)
 {
     TRACE(" *pBufLen:%d\n", *pBufLen);
-    return procFirstLine("vornInfoGetBoardHWRevisionStr", "/proc/boardver", "cat /proc/boardver",
+    return procFirstLine(__func__, "/proc/boardver", "cat /proc/boardver",
                          pBuffer, pBufLen);
 }
 
@@ -95,34 +95,34 @@ VornBoardInfoStatus_t VornInfoGetBoardPlatformTypeStr(char *, uint32_t *pBufLen)
 }
 
 // Value providers: trace, write the value, answer with the status.
-#define VORN_VALUE_PROVIDER(Name, traceName, value, status) \
-    VornBoardInfoStatus_t Name(uint32_t *pValue)            \
-    {                                                       \
-        LOGFILE(traceName "()\n");                          \
-        *pValue = (value);                                  \
-        return (status);                                    \
+#define VORN_VALUE_PROVIDER(Name, value, status) \
+    VornBoardInfoStatus_t Name(uint32_t *pValue) \
+    {                                            \
+        TRACE("\n");                             \
+        *pValue = (value);                       \
+        return (status);                         \
     }
 
-VORN_VALUE_PROVIDER(VornInfoGetBoardBootCounterVal, "vornInfoGetBoardBootCounterVal", 16, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetBoardRunningTimeMeterVal, "vornInfoGetBoardRunningTimeMeterVal", 0x10000, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetBoardPnpidVal, "vornInfoGetBoardPnpidVal", kPnpId, EAPI_STATUS_SUCCESS)
-VORN_VALUE_PROVIDER(VornInfoGetBoardDriverVersionVal, "vornInfoGetBoardDriverVersionVal", 0, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetBoardLibVersionVal, "vornInfoGetBoardLibVersionVal", kVersion_1_0_0, EAPI_STATUS_SUCCESS)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonCpuTemp, "vornInfoGetHwmonCpuTemp", 3733, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonChipsetTemp, "vornInfoGetHwmonChipsetTemp", 3193, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonSystemTemp, "vornInfoGetHwmonSystemTemp", 2277, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltageVCORE, "vornInfoGetHwmonVoltageVCORE", 1300, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage2V5, "vornInfoGetHwmonVoltage2V5", 2500, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage3V3, "vornInfoGetHwmonVoltage3V3", 3300, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltageVBAT, "vornInfoGetHwmonVoltageVBAT", 3000, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage5V, "vornInfoGetHwmonVoltage5V", 5000, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage5VSB, "vornInfoGetHwmonVoltage5VSB", 5000, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage12V, "vornInfoGetHwmonVoltage12V", 12000, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonFanCpu, "vornInfoGetHwmonFanCpu", 5000, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonFanSystem, "vornInfoGetHwmonFanSystem", 2500, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltageVTT, "vornInfoGetHwmonVoltageVTT", 1201, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltageDCIN, "vornInfoGetHwmonVoltageDCIN", 1202, EAPI_STATUS_UNSUPPORTED)
-VORN_VALUE_PROVIDER(VornInfoGetHwmonCurrentSystem, "vornInfoGetHwmonCurrentSystem", 123, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetBoardBootCounterVal, 16, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetBoardRunningTimeMeterVal, 0x10000, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetBoardPnpidVal, kPnpId, EAPI_STATUS_SUCCESS)
+VORN_VALUE_PROVIDER(VornInfoGetBoardDriverVersionVal, 0, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetBoardLibVersionVal, kVersion_1_0_0, EAPI_STATUS_SUCCESS)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonCpuTemp, 3733, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonChipsetTemp, 3193, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonSystemTemp, 2277, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltageVCORE, 1300, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage2V5, 2500, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage3V3, 3300, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltageVBAT, 3000, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage5V, 5000, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage5VSB, 5000, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltage12V, 12000, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonFanCpu, 5000, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonFanSystem, 2500, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltageVTT, 1201, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonVoltageDCIN, 1202, EAPI_STATUS_UNSUPPORTED)
+VORN_VALUE_PROVIDER(VornInfoGetHwmonCurrentSystem, 123, EAPI_STATUS_UNSUPPORTED)
 
 #undef VORN_VALUE_PROVIDER
 

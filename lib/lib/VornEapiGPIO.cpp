@@ -38,24 +38,24 @@ void initDIO()
 // The set-up is done once, by the first thread that passes the model gate.
 pthread_once_t dioOnce = PTHREAD_ONCE_INIT;
 
-// Takes the expander's lock for `traceName`; false (traced) when another
+// Takes the expander's lock for the function `func`; false (traced) when another
 // holder kept it. Without a lock file (or with a symbolic link in its place,
 // which is not followed) the step goes on unlocked.
-bool lockDio(vorn::LockFileGuard &lock, const char *traceName)
+bool lockDio(vorn::LockFileGuard &lock, const char *func)
 {
     switch (lock.take()) {
     case vorn::LockTake::Held:
     case vorn::LockTake::NoLockFile:
         return true;
     case vorn::LockTake::SymbolicLink:
-        LOGFILE("%s() ERROR %s is a symbolic link, not followed; going on without the lock\n", traceName,
-                kDioLockFile);
+        TRACE_OF(func, " ERROR %s is a symbolic link, not followed; going on without the lock\n",
+                 kDioLockFile);
         return true;
     case vorn::LockTake::TimedOut:
         break;
     }
-    LOGFILE("%s() ERROR %s is held elsewhere; gave up after %d s\n", traceName, kDioLockFile,
-            vorn::kLockHolderWaitMs / 1000);
+    TRACE_OF(func, " ERROR %s is held elsewhere; gave up after %d s\n", kDioLockFile,
+             vorn::kLockHolderWaitMs / 1000);
     return false;
 }
 
@@ -103,7 +103,7 @@ const GPIOIDMappingsTbl_t *findRow(EApiId_t Id)
 
 // The steps every function starts with: the board check and the row lookup.
 // On failure *status holds the result and NULL is returned.
-const GPIOIDMappingsTbl_t *boardRow(const char *traceName, EApiId_t Id, VornGpioStatus_t *status)
+const GPIOIDMappingsTbl_t *boardRow(const char *func, EApiId_t Id, VornGpioStatus_t *status)
 {
     int support = isDIOSupport();
     if (support <= 0) {
@@ -112,27 +112,27 @@ const GPIOIDMappingsTbl_t *boardRow(const char *traceName, EApiId_t Id, VornGpio
     }
     const GPIOIDMappingsTbl_t *row = findRow(Id);
     if (row == NULL) {
-        LOGFILE("%s() Id is invalid\n", traceName);
+        TRACE_OF(func, " Id is invalid\n");
         *status = EAPI_STATUS_UNSUPPORTED;
     }
     return row;
 }
 
 // The bit-mask check: bits that are neither input nor output bits.
-bool invalidBits(const char *traceName, const GPIOIDMappingsTbl_t *row, uint32_t BitMask)
+bool invalidBits(const char *func, const GPIOIDMappingsTbl_t *row, uint32_t BitMask)
 {
     if ((BitMask & ~(row->InputMask | row->OutputMask)) == 0)
         return false;
-    LOGFILE("%s() Bit-mask Selects Invalid Bits\n", traceName);
+    TRACE_OF(func, " Bit-mask Selects Invalid Bits\n");
     return true;
 }
 
 // The row, after the board check, the lookup and the bit-mask check.
-const GPIOIDMappingsTbl_t *checkedRow(const char *traceName, EApiId_t Id, uint32_t BitMask,
+const GPIOIDMappingsTbl_t *checkedRow(const char *func, EApiId_t Id, uint32_t BitMask,
                                       VornGpioStatus_t *status)
 {
-    const GPIOIDMappingsTbl_t *row = boardRow(traceName, Id, status);
-    if (row != NULL && invalidBits(traceName, row, BitMask)) {
+    const GPIOIDMappingsTbl_t *row = boardRow(func, Id, status);
+    if (row != NULL && invalidBits(func, row, BitMask)) {
         *status = EAPI_STATUS_INVALID_BITMASK;
         return NULL;
     }
@@ -153,7 +153,7 @@ uint32_t GPIOIDMapping_Size = 0;
 
 int isDIOSupport(void)
 {
-    if (!vorn::modelGate(MODEL_NAME_RG640C, "isDIOSupport"))
+    if (!vorn::modelGate(MODEL_NAME_RG640C, __func__))
         return 0;
     pthread_once(&dioOnce, initDIO);
     return initDIODirection() == EAPI_STATUS_SUCCESS ? 1 : -1;
@@ -176,7 +176,7 @@ VornGpioStatus_t VornGpioGetLevel(EApiId_t Id, uint32_t BitMask, uint32_t *pLeve
 {
     TRACE(" Id:%d, BitMask:0x%02x\n", Id, BitMask);
     VornGpioStatus_t status = EAPI_STATUS_SUCCESS;
-    const GPIOIDMappingsTbl_t *row = checkedRow("vornGpioGetLevel", Id, BitMask, &status);
+    const GPIOIDMappingsTbl_t *row = checkedRow(__func__, Id, BitMask, &status);
     if (row == NULL)
         return status;
     uint32_t port = 0;
@@ -190,7 +190,7 @@ VornGpioStatus_t VornGpioSetLevel(EApiId_t Id, uint32_t BitMask, uint32_t Level)
 {
     TRACE(" Id:%d, BitMask:0x%02x, Level:0x%02x\n", Id, BitMask, Level);
     VornGpioStatus_t status = EAPI_STATUS_SUCCESS;
-    const GPIOIDMappingsTbl_t *row = checkedRow("vornGpioSetLevel", Id, BitMask, &status);
+    const GPIOIDMappingsTbl_t *row = checkedRow(__func__, Id, BitMask, &status);
     if (row == NULL)
         return status;
     if ((BitMask & ~row->OutputMask) != 0) {
@@ -198,7 +198,7 @@ VornGpioStatus_t VornGpioSetLevel(EApiId_t Id, uint32_t BitMask, uint32_t Level)
         return EAPI_STATUS_INVALID_PARAMETER;
     }
     vorn::LockFileGuard lock(kDioLockFile);
-    if (!lockDio(lock, "vornGpioSetLevel"))
+    if (!lockDio(lock, __func__))
         return EAPI_STATUS_ERROR;
     uint32_t value = 0;
     if (readDIOValue(kRegPort, &value) != EAPI_STATUS_SUCCESS)
@@ -218,7 +218,7 @@ VornGpioStatus_t VornGpioGetDirection(EApiId_t Id, uint32_t BitMask, uint32_t *p
 {
     TRACE(" Id:%d, BitMask:0x%02x\n", Id, BitMask);
     VornGpioStatus_t status = EAPI_STATUS_SUCCESS;
-    const GPIOIDMappingsTbl_t *row = checkedRow("vornGpioGetDirection", Id, BitMask, &status);
+    const GPIOIDMappingsTbl_t *row = checkedRow(__func__, Id, BitMask, &status);
     if (row == NULL)
         return status;
     *pDirection = Id == kBankId ? (BitMask & row->InputMask) : row->InputMask;
@@ -229,7 +229,7 @@ VornGpioStatus_t VornGpioSetDirection(EApiId_t Id, uint32_t BitMask, uint32_t Di
 {
     TRACE(" Id:%d, BitMask:0x%02x, Direction:0x%02x\n", Id, BitMask, Direction);
     VornGpioStatus_t status = EAPI_STATUS_SUCCESS;
-    const GPIOIDMappingsTbl_t *row = checkedRow("vornGpioSetDirection", Id, BitMask, &status);
+    const GPIOIDMappingsTbl_t *row = checkedRow(__func__, Id, BitMask, &status);
     if (row == NULL)
         return status;
     if ((BitMask & Direction & ~row->InputMask) != 0) {
@@ -248,7 +248,7 @@ VornGpioStatus_t VornGpioGetDirectionCaps(EApiId_t Id, uint32_t *pInputs, uint32
 {
     TRACE(" Id:%d\n", Id);
     VornGpioStatus_t status = EAPI_STATUS_SUCCESS;
-    const GPIOIDMappingsTbl_t *row = boardRow("vornGpioGetDirectionCaps", Id, &status);
+    const GPIOIDMappingsTbl_t *row = boardRow(__func__, Id, &status);
     if (row == NULL)
         return status;
     *pInputs = row->InputMask;

@@ -31,7 +31,7 @@ extern "C" {
 
 VornI2CStatus_t VornI2CGetBusCap(EApiId_t Id, uint32_t *pMaxBlkLen)
 {
-    LOGFILE("VornI2CGetBusCap() Id:0x%02x\n", Id);
+    LOGFILE("VornI2CGetBusCap() Id:0x%02x\n", Id);  // traced with its capital letter
     if (Id > VORN_I2C_MAX_BUS_ID)
         return EAPI_STATUS_UNSUPPORTED;
     *pMaxBlkLen = VORN_I2C_MAX_BLOCK_LEN;

@@ -3,22 +3,23 @@
 // unsupported and the get functions write nothing.
 #include "VornEApiSystemBoot.h"
 
-#include "DbgChk.h"
+#include "Pattern.h"
 
 namespace {
 
-VornSystemBootStatus_t setEvent(const char *name, uint32_t Frequency, uint32_t DayofMonth,
+// Traced under the calling function `func`.
+VornSystemBootStatus_t setEvent(const char *func, uint32_t Frequency, uint32_t DayofMonth,
                                 uint32_t DayofWeek, uint32_t Hour, uint32_t Minute,
                                 uint32_t Second)
 {
-    LOGFILE("%s() Frequency:%d, DayofMonth:%d, DayofWeek:%d, Hour:%d, Minute:%d, Second:%d\n",
-            name, Frequency, DayofMonth, DayofWeek, Hour, Minute, Second);
+    TRACE_OF(func, " Frequency:%d, DayofMonth:%d, DayofWeek:%d, Hour:%d, Minute:%d, Second:%d\n",
+             Frequency, DayofMonth, DayofWeek, Hour, Minute, Second);
     return EAPI_STATUS_UNSUPPORTED;
 }
 
-VornSystemBootStatus_t getEvent(const char *name)
+VornSystemBootStatus_t getEvent(const char *func)
 {
-    LOGFILE("%s() \n", name);
+    TRACE_OF(func, " \n");
     return EAPI_STATUS_UNSUPPORTED;
 }
 
@@ -30,7 +31,7 @@ VornSystemBootStatus_t VornSystemBootSetBootUp(uint32_t Frequency, uint32_t Dayo
                                                uint32_t DayofWeek, uint32_t Hour,
                                                uint32_t Minute, uint32_t Second)
 {
-    return setEvent("vornSystemBootSetBootUp", Frequency, DayofMonth, DayofWeek, Hour, Minute,
+    return setEvent(__func__, Frequency, DayofMonth, DayofWeek, Hour, Minute,
                     Second);
 }
 
@@ -38,7 +39,7 @@ VornSystemBootStatus_t VornSystemBootSetShutdown(uint32_t Frequency, uint32_t Da
                                                  uint32_t DayofWeek, uint32_t Hour,
                                                  uint32_t Minute, uint32_t Second)
 {
-    return setEvent("vornSystemBootSetShutdown", Frequency, DayofMonth, DayofWeek, Hour, Minute,
+    return setEvent(__func__, Frequency, DayofMonth, DayofWeek, Hour, Minute,
                     Second);
 }
 
@@ -46,7 +47,7 @@ VornSystemBootStatus_t VornSystemBootSetSleep(uint32_t Frequency, uint32_t Dayof
                                               uint32_t DayofWeek, uint32_t Hour,
                                               uint32_t Minute, uint32_t Second)
 {
-    return setEvent("vornSystemBootSetSleep", Frequency, DayofMonth, DayofWeek, Hour, Minute,
+    return setEvent(__func__, Frequency, DayofMonth, DayofWeek, Hour, Minute,
                     Second);
 }
 
@@ -54,33 +55,34 @@ VornSystemBootStatus_t VornSystemBootSetRestart(uint32_t Frequency, uint32_t Day
                                                 uint32_t DayofWeek, uint32_t Hour,
                                                 uint32_t Minute, uint32_t Second)
 {
-    return setEvent("vornSystemBootSetRestart", Frequency, DayofMonth, DayofWeek, Hour, Minute,
+    return setEvent(__func__, Frequency, DayofMonth, DayofWeek, Hour, Minute,
                     Second);
 }
 
 VornSystemBootStatus_t VornSystemBootGetBootUp(uint32_t *, uint32_t *, uint32_t *, uint32_t *,
                                                uint32_t *, uint32_t *)
 {
-    return getEvent("vornSystemBootGetBootUp");
+    return getEvent(__func__);
 }
 
 VornSystemBootStatus_t VornSystemBootGetShutdown(uint32_t *, uint32_t *, uint32_t *,
                                                  uint32_t *, uint32_t *, uint32_t *)
 {
-    return getEvent("vornSystemBootGetShutdown");
+    return getEvent(__func__);
 }
 
 VornSystemBootStatus_t VornSystemBootGetSleep(uint32_t *, uint32_t *, uint32_t *, uint32_t *,
                                               uint32_t *, uint32_t *)
 {
-    return getEvent("vornSystemBootGetSleep");
+    return getEvent(__func__);
 }
 
 // The restart getter's trace keeps its capital letter: log readers match it.
 VornSystemBootStatus_t VornSystemBootGetRestart(uint32_t *, uint32_t *, uint32_t *, uint32_t *,
                                                 uint32_t *, uint32_t *)
 {
-    return getEvent("VornSystemBootGetRestart");
+    LOGFILE("VornSystemBootGetRestart() \n");
+    return EAPI_STATUS_UNSUPPORTED;
 }
 
 }  // extern "C"

@@ -130,7 +130,7 @@ VornWdtStatus_t VornWDogTrigger(void)
     TRACE("\n");
     int dummy = 0;
     if (ioctl(wdogDescriptor, WDIOC_KEEPALIVE, &dummy) < 0) {
-        LOGFILE("VornWDogTrigger() Trigger Watchdog failed.\n");
+        LOGFILE("VornWDogTrigger() Trigger Watchdog failed.\n");  // capital letter kept
         return EAPI_STATUS_ERROR;
     }
     return EAPI_STATUS_SUCCESS;
@@ -147,7 +147,7 @@ VornWdtStatus_t VornWDogStop(void)
     }
     int pretimeout = 0;
     if (ioctl(wdogDescriptor, WDIOC_SETPRETIMEOUT, &pretimeout) < 0) {
-        LOGFILE("vornWDogStart() Setting event timeout failed.\n");
+        LOGFILE("vornWDogStart() Setting event timeout failed.\n");  // under the start's name
         return EAPI_STATUS_ERROR;
     }
     VornWatchdogState = VORN_WATCHDOG_DISABLED;
