@@ -1,5 +1,6 @@
 #include "board.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,6 +89,17 @@ void enableLibraryLog()
 {
     writeFile(kSettingFile, "");
     writeFile(kLibLog, "");
+}
+
+std::set<std::string> folderEntries(const std::string& folder)
+{
+    std::set<std::string> out;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (dirent* e = readdir(d))
+            out.insert(e->d_name);
+        closedir(d);
+    }
+    return out;
 }
 
 std::vector<std::string> libLogLines() { return lines(readFile(kLibLog)); }

@@ -11,6 +11,7 @@
 // every shared helper.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ void writeFile(const std::string& path, const std::string& text);
 bool exists(const std::string& path);
 void removeFile(const std::string& path);
 std::vector<std::string> lines(const std::string& text);  // split at '\n', the last empty piece dropped
+
+// The names in a folder ("." and ".." among them); empty when it cannot be read.
+std::set<std::string> folderEntries(const std::string& folder);
 
 // Device-tree model: the exact text, or absent.
 void setModel(const std::string& model);

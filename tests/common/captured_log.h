@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -85,5 +86,29 @@ protected:
 private:
     CapturedLog log_;
 };
+
+// One status a board-support function returns, what the emulation layer
+// makes of it and the name traced for that.
+struct StatusCase {
+    uint32_t from, to;
+    const char *name;
+};
+
+// The cases of a transport's mapping (I2C, COM port transfers): the seven
+// statuses every transport hands up, traced by name, then `more`.
+inline std::vector<StatusCase> transportCases(std::initializer_list<StatusCase> more)
+{
+    std::vector<StatusCase> out = {
+        {EAPI_STATUS_INVALID_PARAMETER, EAPI_STATUS_INVALID_PARAMETER, "INVALID_PARAMETER"},
+        {EAPI_STATUS_UNSUPPORTED, EAPI_STATUS_UNSUPPORTED, "UNSUPPORTED"},
+        {EAPI_STATUS_WRITE_ERROR, EAPI_STATUS_WRITE_ERROR, "WRITE_ERROR"},
+        {EAPI_STATUS_READ_ERROR, EAPI_STATUS_READ_ERROR, "READ_ERROR"},
+        {EAPI_STATUS_TIMEOUT, EAPI_STATUS_TIMEOUT, "TIMEOUT"},
+        {EAPI_STATUS_NOT_FOUND, EAPI_STATUS_NOT_FOUND, "NOT_FOUND"},
+        {EAPI_STATUS_BUSY_COLLISION, EAPI_STATUS_BUSY_COLLISION, "BUSY_COLLISION"},
+    };
+    out.insert(out.end(), more);
+    return out;
+}
 
 }  // namespace vorntest

@@ -25,17 +25,6 @@ namespace {
 // The simulator's EEPROM record a5 0c 03 fb 0a: 2, -4, 9 mg.
 const char kEepromFile[] = "2;-4;9\n0;0;0";
 
-std::set<std::string> folderEntries(const char *folder)
-{
-    std::set<std::string> out;
-    if (DIR *d = opendir(folder)) {
-        while (dirent *e = readdir(d))
-            out.insert(e->d_name);
-        closedir(d);
-    }
-    return out;
-}
-
 // What a descriptor opened before reads now, from its start.
 std::string readFromStart(int fd)
 {

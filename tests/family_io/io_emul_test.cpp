@@ -75,29 +75,19 @@ bool hasReport(const std::string &log, char kind)
 
 TEST_F(IoEmul, I2cStatusesPassOrBecomeErrorWithTheirNameTraced)
 {
-    struct Case {
-        uint32_t in, out;
-        const char *name;
-    };
-    const Case cases[] = {
-        {EAPI_STATUS_INVALID_PARAMETER, EAPI_STATUS_INVALID_PARAMETER, "INVALID_PARAMETER"},
-        {EAPI_STATUS_UNSUPPORTED, EAPI_STATUS_UNSUPPORTED, "UNSUPPORTED"},
-        {EAPI_STATUS_WRITE_ERROR, EAPI_STATUS_WRITE_ERROR, "WRITE_ERROR"},
-        {EAPI_STATUS_READ_ERROR, EAPI_STATUS_READ_ERROR, "READ_ERROR"},
-        {EAPI_STATUS_TIMEOUT, EAPI_STATUS_TIMEOUT, "TIMEOUT"},
-        {EAPI_STATUS_NOT_FOUND, EAPI_STATUS_NOT_FOUND, "NOT_FOUND"},
-        {EAPI_STATUS_BUSY_COLLISION, EAPI_STATUS_BUSY_COLLISION, "BUSY_COLLISION"},
+    // MORE_DATA is no transport status here: it becomes ERROR.
+    const auto cases = vorntest::transportCases({
         {EAPI_STATUS_MORE_DATA, EAPI_STATUS_ERROR, "ERROR"},
         {EAPI_STATUS_ALLOC_ERROR, EAPI_STATUS_ERROR, "ERROR"},
         {0x12, EAPI_STATUS_ERROR, "ERROR"},
-    };
+    });
     uint8_t b[2] = {};
     uint32_t len = 0;
-    for (const Case &c : cases) {
-        gStatus = c.in;
-        EXPECT_EQ(EApiI2CGetBusCapEmul(1, &len), c.out) << c.name;
-        EXPECT_EQ(EApiI2CWriteReadRawEmul(1, 0xA0, b, 1, b, 1), c.out) << c.name;
-        EXPECT_EQ(EApiI2CWriteReadEmul(1, 0xA0, b, 2, 1, b, 2), c.out) << c.name;
+    for (const vorntest::StatusCase &c : cases) {
+        gStatus = c.from;
+        EXPECT_EQ(EApiI2CGetBusCapEmul(1, &len), c.to) << c.name;
+        EXPECT_EQ(EApiI2CWriteReadRawEmul(1, 0xA0, b, 1, b, 1), c.to) << c.name;
+        EXPECT_EQ(EApiI2CWriteReadEmul(1, 0xA0, b, 2, 1, b, 2), c.to) << c.name;
         std::string log = take();
         EXPECT_TRUE(has(log, std::string("eApiI2CGetBusCapEmul() EAPI_STATUS_") + c.name + "\n")) << log;
         EXPECT_TRUE(has(log, std::string("eApiI2CWriteReadRawEmul() EAPI_STATUS_") + c.name + "\n")) << log;

@@ -25,17 +25,6 @@ namespace {
 
 constexpr char kRecords[] = "/etc/mcu/sdr_record_data";
 
-std::set<std::string> folderEntries(const char *folder)
-{
-    std::set<std::string> out;
-    if (DIR *d = opendir(folder)) {
-        while (dirent *e = readdir(d))
-            out.insert(e->d_name);
-        closedir(d);
-    }
-    return out;
-}
-
 // The record file the simulated MCU's records give, made once.
 std::string goodRecordFile()
 {

@@ -40,23 +40,14 @@ using ComPortEmul = vorntest::EmulLogTest;
 
 TEST_F(ComPortEmul, TransfersTraceStatusNames)
 {
-    struct Case {
-        uint32_t from, to;
-        const char *name;
-    } cases[] = {
+    // The transfers hand MORE_DATA up as well.
+    const auto cases = vorntest::transportCases({
         {EAPI_STATUS_MORE_DATA, EAPI_STATUS_MORE_DATA, "MORE_DATA"},
-        {EAPI_STATUS_INVALID_PARAMETER, EAPI_STATUS_INVALID_PARAMETER, "INVALID_PARAMETER"},
-        {EAPI_STATUS_UNSUPPORTED, EAPI_STATUS_UNSUPPORTED, "UNSUPPORTED"},
-        {EAPI_STATUS_WRITE_ERROR, EAPI_STATUS_WRITE_ERROR, "WRITE_ERROR"},
-        {EAPI_STATUS_READ_ERROR, EAPI_STATUS_READ_ERROR, "READ_ERROR"},
-        {EAPI_STATUS_TIMEOUT, EAPI_STATUS_TIMEOUT, "TIMEOUT"},
-        {EAPI_STATUS_NOT_FOUND, EAPI_STATUS_NOT_FOUND, "NOT_FOUND"},
-        {EAPI_STATUS_BUSY_COLLISION, EAPI_STATUS_BUSY_COLLISION, "BUSY_COLLISION"},
         {EAPI_STATUS_ALLOC_ERROR, EAPI_STATUS_ERROR, "ERROR"},
         {0x1234, EAPI_STATUS_ERROR, "ERROR"},
-    };
+    });
     char buf[4];
-    for (const Case &c : cases) {
+    for (const vorntest::StatusCase &c : cases) {
         SCOPED_TRACE(c.name);
         g_status = c.from;
         EXPECT_EQ(EApiVcpComPortReadEmul(3, buf, 4, 2), c.to);

@@ -46,10 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 4)
         return 0;
     const int which = data[0] % 5;
-    scripted::Run run;
-    run.exitStatus = data[1] & 0x7f;
-    run.noStart = (data[1] & 0x80) != 0;
-    run.output.assign(reinterpret_cast<const char *>(data + 4), size - 4);
+    const scripted::Run run = scripted::runOfInput(data, size, 4, 0x7f);
     scripted::clear();
     scripted::runs = {run};
     scripted::captureLog(false);

@@ -143,10 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 3)
         return 0;
     const int which = data[0] % 15;
-    scripted::Run run;
-    run.exitStatus = data[1] & 0x3f;
-    run.noStart = (data[1] & 0x80) != 0;
-    run.output.assign(reinterpret_cast<const char *>(data + 3), size - 3);
+    const scripted::Run run = scripted::runOfInput(data, size, 3, 0x3f);
     scripted::clear();
     if (data[1] & 0x40) {
         // the list as counted, then as read: the two halves

@@ -24,6 +24,18 @@ extern std::vector<std::vector<std::string>> started;
 // The library log since the last clear().
 extern std::string log;
 
+// The run a fuzz input describes: data[1] holds the exit status (the bits
+// of `exitMask`) and, in its top bit, "cannot be started"; the output is
+// what follows the first `head` bytes. The input has at least `head` bytes.
+inline Run runOfInput(const unsigned char *data, size_t size, size_t head, int exitMask)
+{
+    Run run;
+    run.exitStatus = data[1] & exitMask;
+    run.noStart = (data[1] & 0x80) != 0;
+    run.output.assign(reinterpret_cast<const char *>(data + head), size - head);
+    return run;
+}
+
 // Sends the library log into `log`, or (off) turns it off: a log line
 // costs system calls (time, process and thread ids), so a target logs only
 // where it looks at the log.
