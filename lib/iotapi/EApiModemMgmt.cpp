@@ -24,9 +24,11 @@ bool tooLong(const char *text) { return strnlen(text, VORN_CMM_MAX_TEXT_LEN + 1)
 // A caller text not longer than the tools are given: "(strlen(pApn) > 1023)".
 #define API_CHECK_TEXT_BOUND(text) API_CHECK(tooLong(text), kInvalid, "(strlen(" #text ") > 1023)")
 // A caller text: not NULL, then not too long.
-#define API_CHECK_TEXT(text)    \
-    API_CHECK_ARG(text == NULL); \
-    API_CHECK_TEXT_BOUND(text)
+#define API_CHECK_TEXT(text)         \
+    do {                             \
+        API_CHECK_ARG(text == NULL); \
+        API_CHECK_TEXT_BOUND(text);  \
+    } while (0)
 
 extern "C" {
 

@@ -71,18 +71,26 @@
 // reports "(pBuffer == NULL)", "(pBufLen == NULL)", "(*pBufLen == 0)"; the
 // FIELD forms, for the fields of a record, write the length as
 // "(*(pRec->pLen) == 0)". The LENGTH forms check the length alone.
-#define API_CHECK_LENGTH(len) \
-    API_CHECK_ARG(len == NULL); \
-    API_CHECK_ARG(*len == 0)
-#define API_CHECK_BUFFER(buf, len) \
-    API_CHECK_ARG(buf == NULL);    \
-    API_CHECK_LENGTH(len)
-#define API_CHECK_FIELD_LENGTH(len) \
-    API_CHECK_ARG(len == NULL);     \
-    API_CHECK_ARG(*(len) == 0)
+#define API_CHECK_LENGTH(len)       \
+    do {                            \
+        API_CHECK_ARG(len == NULL); \
+        API_CHECK_ARG(*len == 0);   \
+    } while (0)
+#define API_CHECK_BUFFER(buf, len)  \
+    do {                            \
+        API_CHECK_ARG(buf == NULL); \
+        API_CHECK_LENGTH(len);      \
+    } while (0)
+#define API_CHECK_FIELD_LENGTH(len)  \
+    do {                             \
+        API_CHECK_ARG(len == NULL);  \
+        API_CHECK_ARG(*(len) == 0);  \
+    } while (0)
 #define API_CHECK_FIELD_BUFFER(buf, len) \
-    API_CHECK_ARG(buf == NULL);          \
-    API_CHECK_FIELD_LENGTH(len)
+    do {                                 \
+        API_CHECK_ARG(buf == NULL);      \
+        API_CHECK_FIELD_LENGTH(len);     \
+    } while (0)
 
 namespace vorn {
 
