@@ -296,7 +296,9 @@ int powerSet(Invocation &inv)
     Library &lib = inv.ctx.lib;
     if (auto absent = lib.needMcu("power"))
         return inv.ctx.fail(*absent);
-    for (const auto &[d, seconds] : delays) {
+    for (const auto &delay : delays) {
+        const auto &d = delay.first;
+        const uint32_t seconds = delay.second;
         auto f = lib.eapi(d.label, [&] { return VornVcpPowerMgmtSetEventDelay(d.event, seconds); });
         if (f)
             return inv.ctx.fail(*f);
