@@ -3,6 +3,7 @@
 # and the words an argument takes. A new command appears here by itself.
 #   cmake -DVORN=... -DOUT=... -DVERSION=... -P man_vorn.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/roff.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/vorn_rows.cmake)
 vorn_read_rows(${VORN})
 
@@ -117,8 +118,4 @@ string(CONCAT tail
   ".SH \"SEE ALSO\"\n"
   ".BR vornapiapp (1),\n.BR vornapi (3),\n.BR vornsim (1),\n.BR jq (1)\n")
 string(APPEND page "${tail}")
-file(WRITE ${OUT} "${page}")
-execute_process(COMMAND gzip -9nkf ${OUT} RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "gzip ${OUT} failed")
-endif()
+vorn_man_write(${OUT} "${page}")

@@ -3,6 +3,7 @@
 # its EAPI_STATUS_ and VORN_API_STATUS_ definitions.
 #   cmake -DHEADER=inc/vornapi/vornapi.h -DOUT=... -DVERSION=... -P man_vornapi.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/roff.cmake)
 file(STRINGS ${HEADER} lines)
 
 set(sections "")
@@ -41,7 +42,7 @@ foreach(n IN LISTS sections)
   endif()
 endforeach()
 
-file(WRITE ${OUT} ".TH VORNAPI 3 \"\" \"vornapi ${VERSION}\" \"Library Functions Manual\"
+vorn_man_write(${OUT} ".TH VORNAPI 3 \"\" \"vornapi ${VERSION}\" \"Library Functions Manual\"
 .SH NAME
 vornapi \\- board-support library for Vornel ARM64 boards
 .SH SYNOPSIS
@@ -118,8 +119,3 @@ The sensor data records of the vehicle computer's microcontroller.
 .BR vornapiapp (1),
 .BR vornsim (1)
 ")
-# The installed page is compressed, as Debian keeps man pages.
-execute_process(COMMAND gzip -9nkf ${OUT} RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "gzip ${OUT} failed")
-endif()

@@ -134,9 +134,4 @@ string(CONCAT tail
   ".SH SEE ALSO\n"
   ".BR vornapi (3),\n.BR vornsim (1)\n")
 string(APPEND page "${tail}")
-file(WRITE ${OUT} "${page}")
-# The installed page is compressed, as Debian keeps man pages.
-execute_process(COMMAND gzip -9nkf ${OUT} RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "gzip ${OUT} failed")
-endif()
+vorn_man_write(${OUT} "${page}")

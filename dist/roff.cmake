@@ -20,3 +20,13 @@ function(vorn_run_help out)
   endif()
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
+
+# vorn_man_write(<file> <page>): writes the page and its compressed copy (the
+# installed one, as Debian keeps man pages); a failed gzip stops the build.
+function(vorn_man_write file page)
+  file(WRITE ${file} "${page}")
+  execute_process(COMMAND gzip -9nkf ${file} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "gzip ${file} failed")
+  endif()
+endfunction()
