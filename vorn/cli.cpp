@@ -229,6 +229,19 @@ struct Bound {
     std::vector<std::pair<const Arg *, CLI::Option *>> options;
 };
 
+// The deepest command CLI11 recognised, and its words ("modem pin unlock").
+CLI::App *deepestCommand(CLI::App &app, std::string &words)
+{
+    CLI::App *cur = &app;
+    for (;;) {
+        auto subs = cur->get_subcommands();
+        if (subs.empty())
+            return cur;
+        cur = subs.front();
+        words += (words.empty() ? "" : " ") + cur->get_name();
+    }
+}
+
 }  // namespace
 
 int runCommandLine(int argc, char **argv)
@@ -352,14 +365,7 @@ int runCommandLine(int argc, char **argv)
         colorErr = colorWanted(colorMode, 2);
         // The deepest command that was recognised names the error.
         std::string command;
-        CLI::App *cur = &app;
-        for (;;) {
-            auto subs = cur->get_subcommands();
-            if (subs.empty())
-                break;
-            cur = subs.front();
-            command += (command.empty() ? "" : " ") + cur->get_name();
-        }
+        CLI::App *cur = deepestCommand(app, command);
         auto it = bound.find(cur);
         if (it != bound.end() && it->second.row->secret)
             return ctx.usage(command, "the secret is read from standard input or a file, never from the command line "
@@ -381,15 +387,8 @@ int runCommandLine(int argc, char **argv)
         return kExitOk;
     }
 
-    CLI::App *cur = &app;
     std::string command;
-    for (;;) {
-        auto subs = cur->get_subcommands();
-        if (subs.empty())
-            break;
-        cur = subs.front();
-        command += (command.empty() ? "" : " ") + cur->get_name();
-    }
+    CLI::App *cur = deepestCommand(app, command);
     Context ctx(opt);
     auto it = bound.find(cur);
     if (it == bound.end() || !it->second.row->run) {

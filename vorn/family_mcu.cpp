@@ -186,11 +186,7 @@ const mcui_sdr *usableRecord(int number)
 
 Failure noRecord(const std::string &subject)
 {
-    Failure f;
-    f.status = EAPI_STATUS_ERROR;
-    f.subject = subject;
-    f.detail = "the MCU has no usable sensor record for it";
-    return f;
+    return Failure::of(EAPI_STATUS_ERROR, subject, "the MCU has no usable sensor record for it");
 }
 
 // IPMI sensor unit type codes (sensor units 2 of a record).

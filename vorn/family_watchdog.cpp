@@ -40,11 +40,7 @@ pid_t servicePid()
 
 Failure noService(const std::string &subject)
 {
-    Failure f;
-    f.status = EAPI_STATUS_ERROR;
-    f.subject = subject;
-    f.detail = "no vorn watchdog service runs on this board: vorn watchdog start";
-    return f;
+    return Failure::of(EAPI_STATUS_ERROR, subject, "no vorn watchdog service runs on this board: vorn watchdog start");
 }
 
 }  // namespace
@@ -114,11 +110,9 @@ int wdStart(Invocation &inv)
     fl.l_whence = SEEK_SET;
     if (fcntl(lock, F_SETLK, &fl) != 0) {
         close(lock);
-        Failure f;
-        f.status = EAPI_STATUS_RUNNING;
-        f.subject = "watchdog";
-        f.detail = "a vorn watchdog service runs already (process " + std::to_string(servicePid()) + ")";
-        return inv.ctx.fail(f);
+        return inv.ctx.fail(Failure::of(EAPI_STATUS_RUNNING, "watchdog",
+                                        "a vorn watchdog service runs already (process " +
+                                            std::to_string(servicePid()) + ")"));
     }
     char pid[32];
     int n = snprintf(pid, sizeof pid, "%d\n", static_cast<int>(getpid()));

@@ -9,11 +9,7 @@ namespace vorncli {
 
 Failure notOnBoard(const std::string &subject, const std::string &detail)
 {
-    Failure f;
-    f.status = EAPI_STATUS_UNSUPPORTED;
-    f.subject = subject;
-    f.detail = detail;
-    return f;
+    return Failure::of(EAPI_STATUS_UNSUPPORTED, subject, detail);
 }
 
 std::string mcuDetail(int result)
@@ -116,12 +112,7 @@ std::optional<Failure> Library::judge(Capture &c, const std::string &subject, ui
             fprintf(stderr, "%s\n", l.c_str());
     if (ok)
         return std::nullopt;
-    Failure f;
-    f.status = status;
-    f.subject = subject;
-    f.detail = detail;
-    f.output = std::move(lines);
-    return f;
+    return Failure{.status = status, .subject = subject, .detail = detail, .output = std::move(lines)};
 }
 
 }  // namespace vorncli

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -54,6 +55,11 @@ struct Failure {
     std::string message() const;
     // Not on this board: the library said EAPI_STATUS_UNSUPPORTED.
     bool absent() const;
+    // A failure the tool finds itself, without the library's lines.
+    static Failure of(uint32_t status, std::string subject, std::string detail)
+    {
+        return Failure{.status = status, .subject = std::move(subject), .detail = std::move(detail), .output = {}};
+    }
 };
 
 // The name the tool prints for a status: EAPI_STATUS_<short name> for the

@@ -25,6 +25,16 @@ std::string shown(const std::string &text)
     return "'" + s + "'";
 }
 
+// A whole number TEXT read as V must lie in [MIN, MAX].
+template <typename T>
+T inRange(const Invocation &inv, const char *what, const std::string &text, T v, T min, T max)
+{
+    if (v < min || v > max)
+        inv.bad(std::string(what) + ": " + text + " is out of range (" + std::to_string(min) + " to " +
+                std::to_string(max) + ")");
+    return v;
+}
+
 }  // namespace
 
 std::string canonical(const std::string &word)
@@ -87,10 +97,7 @@ uint64_t parseNumber(const Invocation &inv, const char *what, const std::string 
     unsigned long long v = digits ? strtoull(s, &end, 0) : 0;
     if (!digits || *end != '\0' || errno == ERANGE)
         inv.bad(std::string(what) + ": " + shown(text) + " is not a whole number");
-    if (v < min || v > max)
-        inv.bad(std::string(what) + ": " + text + " is out of range (" + std::to_string(min) + " to " +
-                std::to_string(max) + ")");
-    return v;
+    return inRange<uint64_t>(inv, what, text, v, min, max);
 }
 
 int64_t parseSigned(const Invocation &inv, const char *what, const std::string &text, int64_t min, int64_t max)
@@ -103,10 +110,7 @@ int64_t parseSigned(const Invocation &inv, const char *what, const std::string &
     long long v = digits ? strtoll(s, &end, 10) : 0;
     if (!digits || *end != '\0' || errno == ERANGE)
         inv.bad(std::string(what) + ": " + shown(text) + " is not a whole number");
-    if (v < min || v > max)
-        inv.bad(std::string(what) + ": " + text + " is out of range (" + std::to_string(min) + " to " +
-                std::to_string(max) + ")");
-    return v;
+    return inRange<int64_t>(inv, what, text, v, min, max);
 }
 
 double parseAmount(const Invocation &inv, const char *what, const std::string &text, Unit unit, double min,
