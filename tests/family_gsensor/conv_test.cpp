@@ -77,6 +77,14 @@ TEST(GsensorConv, CalibrationFileText)
         {"a\nb\nc\nd\ne\nf\ng", 5, false, false, {0, 0, 0}, {0, 0, 0}},
         {"12abc;-7;+3\n5;x;6", 2, true, true, {12, -7, 3}, {5, 0, 6}},
         {"\n\n", 0, false, false, {0, 0, 0}, {0, 0, 0}},
+        // Numbers beyond int32 make their own line invalid and leave the other.
+        {"2147483647;-2147483648;0\n-2147483648;2147483647;1", 2, true, true,
+         {2147483647, -2147483648, 0}, {-2147483648, 2147483647, 1}},
+        {"2147483648;0;0\n1;2;3", 2, false, true, {0, 0, 0}, {1, 2, 3}},
+        {"1;2;3\n0;-2147483649;0", 2, true, false, {1, 2, 3}, {0, 0, 0}},
+        {"1;2;3\n4294967297;0;0", 2, true, false, {1, 2, 3}, {0, 0, 0}},
+        {"1;2;3\n0;0;99999999999999999999", 2, true, false, {1, 2, 3}, {0, 0, 0}},
+        {"-99999999999999999999;0;0\n5;6;7", 2, false, true, {0, 0, 0}, {5, 6, 7}},
     };
     for (const Case &c : cases) {
         std::string buf = c.text;

@@ -15,6 +15,15 @@ namespace {
 constexpr int kThreads = 4;
 constexpr int kRounds = 40;
 
+// The library's log switch, on or off for the calls that follow.
+void switchLibraryLog(bool on)
+{
+    if (on)
+        enableLibraryLog();
+    else
+        removeFile(kSettingFile);
+}
+
 struct RoundCounts {
     std::atomic<int> initSuccess{0}, initAgain{0}, uninitSuccess{0}, uninitAgain{0}, other{0};
 };
@@ -23,10 +32,7 @@ TEST(LifecycleThreads, EachRoundInitialisesOnceAndUninitialisesOnce)
 {
     for (bool logOn : {false, true}) {
         SCOPED_TRACE(logOn ? "log on" : "log off");
-        if (logOn)
-            enableLibraryLog();
-        else
-            removeFile(kSettingFile);
+        switchLibraryLog(logOn);
         std::vector<RoundCounts> rounds(kRounds);
         std::barrier sync(kThreads);
         std::vector<std::thread> threads;
@@ -90,10 +96,7 @@ TEST(LifecycleThreads, CallsSeeTheModelWholeWhileAnotherThreadInitialisesAgain)
     writeFile("/usr/share/GSENCAL", "2;-4;9\n1;2;3");
     for (bool logOn : {false, true}) {
         SCOPED_TRACE(logOn ? "log on" : "log off");
-        if (logOn)
-            enableLibraryLog();
-        else
-            removeFile(kSettingFile);
+        switchLibraryLog(logOn);
         ASSERT_EQ(EApiLibInitialize(), EAPI_STATUS_SUCCESS);
         ASSERT_EQ(gatedCall(), EAPI_STATUS_SUCCESS);
 
