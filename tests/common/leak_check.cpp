@@ -34,6 +34,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "board.h"
+
 namespace {
 
 constexpr const char* kTempFolders[] = {"/tmp", "/var/tmp", "/dev/shm"};
@@ -63,21 +65,6 @@ bool isDir(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-std::vector<std::string> entryNames(const std::string& dir)
-{
-    std::vector<std::string> names;
-    DIR* d = ::opendir(dir.c_str());
-    if (!d)
-        return names;
-    while (dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(d);
-    return names;
 }
 
 // Puts `from` (an entry of a temporary folder) at `to` in the stage: a bind
@@ -144,9 +131,12 @@ bool privateTempFolders()
             moves.emplace_back(stage, dir);
         else
             moves.emplace(moves.begin(), stage, dir);
-        for (const std::string& name : entryNames(dir))
+        for (const std::string& name : vorntest::folderEntries(dir)) {
+            if (name == "." || name == "..")
+                continue;
             if (!(ok = bindBack(std::string(dir) + "/" + name, stage + "/" + name)))
                 break;
+        }
     }
     for (size_t i = 0; ok && i < moves.size(); ++i)
         ok = ::mount(moves[i].first.c_str(), moves[i].second.c_str(), nullptr, MS_MOVE, nullptr) == 0;
@@ -162,17 +152,10 @@ const bool ownTempFolders = privateTempFolders();
 std::set<std::string> tempEntries()
 {
     std::set<std::string> out;
-    for (const char* dir : kTempFolders) {
-        DIR* d = ::opendir(dir);
-        if (!d)
-            continue;
-        while (dirent* e = ::readdir(d)) {
-            const std::string name = e->d_name;
+    for (const char* dir : kTempFolders)
+        for (const std::string& name : vorntest::folderEntries(dir))
             if (name != "." && name != "..")
                 out.insert(std::string(dir) + "/" + name);
-        }
-        ::closedir(d);
-    }
     return out;
 }
 
