@@ -165,6 +165,19 @@ void overlay(const std::string& root, const std::string& dir, const std::string&
     restoreSubmounts(staged);
 }
 
+// Calls fn(name) for every entry of `dir` but "." and "..".
+template <typename Fn>
+void forEachEntry(const std::string& dir, Fn fn)
+{
+    DIR* d = ::opendir(dir.c_str());
+    if (!d)
+        return;
+    while (dirent* e = ::readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            fn(std::string(e->d_name));
+    ::closedir(d);
+}
+
 // /dev without root: a tmpfs holding binds of the host's entries and links
 // to the board's own DIR/dev entries (the board's win). Links rather than
 // binds, so a program may remove a board entry (a bus or the watchdog that
@@ -176,40 +189,28 @@ void composeDev(const std::string& root)
     doMount("/dev", host, nullptr, MS_BIND | MS_REC);
     doMount("tmpfs", "/dev", "tmpfs", MS_NOSUID, "mode=755");
     const std::string board = root + "/dev";
-    auto placeEntries = [&](const std::string& from, bool skipBoard) {
-        DIR* d = ::opendir(from.c_str());
-        if (!d)
+    // The host's entries the board does not have: links copied, the rest bound.
+    forEachEntry(host, [&](const std::string& name) {
+        const std::string src = host + "/" + name, dst = "/dev/" + name;
+        struct stat st {};
+        if (::lstat((board + "/" + name).c_str(), &st) == 0 || ::lstat(src.c_str(), &st) != 0)
             return;
-        while (dirent* e = ::readdir(d)) {
-            std::string name = e->d_name;
-            if (name == "." || name == "..")
-                continue;
-            std::string src = from + "/" + name, dst = "/dev/" + name;
-            struct stat st {};
-            if (skipBoard && ::lstat((board + "/" + name).c_str(), &st) == 0)
-                continue;
-            if (::lstat(src.c_str(), &st) != 0)
-                continue;
-            if (!skipBoard) {
-                ::symlink(src.c_str(), dst.c_str());
-                continue;
+        if (S_ISLNK(st.st_mode)) {
+            char buf[4096];
+            ssize_t n = ::readlink(src.c_str(), buf, sizeof buf - 1);
+            if (n > 0) {
+                buf[n] = '\0';
+                ::symlink(buf, dst.c_str());
             }
-            if (S_ISLNK(st.st_mode)) {
-                char buf[4096];
-                ssize_t n = ::readlink(src.c_str(), buf, sizeof buf - 1);
-                if (n > 0) {
-                    buf[n] = '\0';
-                    ::symlink(buf, dst.c_str());
-                }
-                continue;
-            }
-            makeMountPoint(src, dst);
-            ::mount(src.c_str(), dst.c_str(), nullptr, MS_BIND | MS_REC, nullptr);
+            return;
         }
-        ::closedir(d);
-    };
-    placeEntries(host, true);
-    placeEntries(board, false);
+        makeMountPoint(src, dst);
+        ::mount(src.c_str(), dst.c_str(), nullptr, MS_BIND | MS_REC, nullptr);
+    });
+    // The board's own entries, as links.
+    forEachEntry(board, [&](const std::string& name) {
+        ::symlink((board + "/" + name).c_str(), ("/dev/" + name).c_str());
+    });
 }
 
 // As root: the board's device entries become character devices with the
