@@ -18,6 +18,8 @@ Part collectRtc(Library &lib, const Want &want = {});
 Part collectPower(Library &lib, const Want &want = {});
 Part collectSensors(Library &lib, const Want &want = {});
 Part collectWakeup(Library &lib, const Want &want = {});
+// Every wakeup source the MCU knows by name, in the order of its bits.
+Names wakeupSources();
 Part collectDio(Library &lib, const Want &want = {});
 Part collectCom(Library &lib, const Want &want = {});
 Part collectPcie(Library &lib, const Want &want = {});

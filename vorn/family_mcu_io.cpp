@@ -42,6 +42,14 @@ Names sourceNames(uint32_t mask)
 
 }  // namespace
 
+Names wakeupSources()
+{
+    Names n;
+    for (const Source &s : kSources)
+        n.push_back(s.name);
+    return n;
+}
+
 Part collectWakeup(Library &lib, const Want &want)
 {
     Part p = mcuPart(lib, "wakeup", "Wakeup");

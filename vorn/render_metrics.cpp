@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <set>
 
+#include "collect.h"
 #include "render.h"
 
 namespace vorncli {
@@ -371,10 +372,8 @@ void wakeup(Exposition &e, const Part &p)
 {
     // Every source the MCU knows, enabled or not, so that a source's series
     // stays put when it is switched; a bit no source has shows as it is.
-    static const char *const kSources[] = {"di0",         "di1",     "di2", "di3", "ignition_off",
-                                           "ignition_on", "gsensor", "lte", "pmic"};
     if (const Names *enabled = namesOf(find(p.readings, "enabled"))) {
-        for (const char *s : kSources)
+        for (const std::string &s : wakeupSources())
             e.add("vornapi_wakeup_source_enabled", {{"source", s}}, contains(enabled, s) ? 1 : 0);
         for (const std::string &s : *enabled)
             e.add("vornapi_wakeup_source_enabled", {{"source", s}}, 1);
